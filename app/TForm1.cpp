@@ -1,0 +1,103 @@
+#include "TForm1.h"
+
+#include "Canvas.h"
+#include "TPaintBox.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+// The controls' font: a 12-pixel character height whatever the screen's dots per
+// inch, as the window is never scaled.
+constexpr int ControlFontPixels = 12;
+
+// The checkbox's place in the panel. Its right end (304 + 177 = 481) lies beyond
+// the panel's right edge and is cut off there.
+constexpr int CheckBoxLeft = 304;
+constexpr int CheckBoxTop = 4;
+constexpr int CheckBoxWidth = 177;
+constexpr int CheckBoxHeight = 17;
+
+void PaintWhite(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    SetUpWindow();
+    SetUpPaintBox();
+    SetUpPanel();
+    CentreOnScreen();
+}
+
+void TForm1::SetUpWindow() {
+    setWindowTitle(QStringLiteral("Tavimor-Quersolt"));
+    // A fixed dialog frame with the system menu and the close box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    PaintWhite(this);
+
+    QFont controlFont(QStringLiteral("Verdana"));
+    controlFont.setPixelSize(ControlFontPixels);
+    setFont(controlFont);
+
+    // With no control reachable by Tab, the keyboard focus rests on the form.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TForm1::SetUpPaintBox() {
+    PB11 = new TPaintBox(this);
+    PB11->setObjectName(QStringLiteral("PB11"));
+    PB11->setGeometry(0, 0, ClientWidth, ClientHeight - PanelHeight);
+    PB11->OnPaint = [this] { PB11Paint(); };
+}
+
+void TForm1::SetUpPanel() {
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, ClientHeight - PanelHeight, ClientWidth, PanelHeight);
+    PaintWhite(Panel1);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Automatik verwenden"), Panel1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(CheckBoxLeft, CheckBoxTop, CheckBoxWidth, CheckBoxHeight);
+    CheckBox1->setChecked(true);
+    // A click may focus it, the Tab key never reaches it.
+    CheckBox1->setFocusPolicy(Qt::ClickFocus);
+}
+
+void TForm1::CentreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    move(available.center() - QPoint(ClientWidth / 2, ClientHeight / 2));
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Only the first activation counts: coming back from another program finds
+    // the form still the application's active form, and the device as it was.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+}
+
+void TForm1::FormActivate() {
+    ApplyStartValues(state_);
+}
+
+void TForm1::PB11Paint() {
+    Canvas picture(PB11->width(), PB11->height());
+    PB11->Present(picture.Image());
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "DeviceState.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class TPaintBox;
+
+// The program's one window: the paint box PB11 in which the slide adder is drawn
+// and worked, and below it the white strip Panel1 holding the checkbox that
+// switches automatic mode. The window has a fixed client area of 474 x 700
+// pixels, no minimise or maximise box, and opens centred on the screen.
+//
+// The form owns the device state for the life of the program and hands it by
+// reference to the drawing and to the pointer handling.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int ClientWidth = 474;
+    static constexpr int ClientHeight = 700;
+    static constexpr int PanelHeight = 28;
+
+    explicit TForm1(QWidget* parent = nullptr);
+
+    DeviceState& State() { return state_; }
+    const DeviceState& State() const { return state_; }
+
+    TPaintBox* PB11 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+
+    // Runs once, when the form first becomes the application's active window:
+    // puts the device into its start state without repainting.
+    void FormActivate();
+    // Composes the whole device afresh and shows it in the paint box.
+    void PB11Paint();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void SetUpWindow();
+    void SetUpPaintBox();
+    void SetUpPanel();
+    void CentreOnScreen();
+
+    DeviceState state_;
+    bool activated_ = false;
+};

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Colour.h"
+#include "DrawingTools.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+// A rectangle by its edges, right and bottom excluded: (0, 0, 474, 672) is the
+// whole paint box. Right < Left asks a copy for a mirror image.
+struct CanvasRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+// An off-screen picture with the pixel conventions the device's drawing is
+// written against: the operations of a classic Windows canvas, with the same
+// names, so that every drawing step lands on the pixels it is meant to.
+//
+//  - Rectangle, RoundRect and Ellipse cover columns X1 .. X2 - 1 and rows
+//    Y1 .. Y2 - 1. With a clear pen only the fill is drawn, and it is one pixel
+//    smaller on the right and at the bottom (the slots of the device use this).
+//  - MoveTo / LineTo draw up to, not including, the end point.
+//  - A pen wider than one pixel is centred on the outline or line, round-ended.
+//  - TextOut puts the top left corner of the text's cell at (X, Y); while the
+//    brush is solid the cell is first filled with the brush colour.
+//  - CopyRect stretches the source into the destination, mirrors it left to
+//    right when the destination's right edge lies left of its left edge, and
+//    copies nothing when the two edges are equal. When it shrinks, the pixels it
+//    drops are combined with those it keeps by a bitwise AND, so thin dark lines
+//    stay visible in a narrowed picture.
+//
+// Everything is clipped to the picture. A fresh canvas is white, with a solid
+// black one-pixel pen and a solid white brush.
+//
+// Text is drawn smoothed. The pointer handlers recognise the device's parts by a
+// few reserved colours; the smoothed edge of a glyph must never come out in one
+// of them, so any text pixel that would is moved one step of red away from it.
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    Canvas(Canvas&&) = default;
+    Canvas& operator=(Canvas&&) = default;
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+
+    CanvasPen Pen;
+    CanvasBrush Brush;
+    CanvasFont Font;
+
+    // Colours that text must never produce.
+    void SetReservedColours(std::vector<Colour> colours);
+
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text);
+    int TextHeight(const QString& text);
+
+    void CopyRect(const CanvasRect& destination, const Canvas& source, const CanvasRect& from);
+    void Draw(int x, int y, const Canvas& picture);
+
+    // The colour of a pixel, or nothing outside the picture.
+    std::optional<Colour> Pixel(int x, int y) const;
+    const QImage& Image() const { return image_; }
+
+private:
+    enum class Shape { Rectangle, RoundRect, Ellipse };
+
+    void FillSpan(int y, int x1, int x2, Colour colour); // columns x1 .. x2 - 1
+    void PutPixel(int x, int y, Colour colour);
+    void ThinLine(int x1, int y1, int x2, int y2);
+    void PaintShape(Shape shape, int x1, int y1, int x2, int y2, int cornerWidth,
+                    int cornerHeight);
+    void PreparePainter(QPainter& painter) const;
+    const QFont& CurrentFont();
+    const QFontMetrics& CurrentMetrics();
+    bool IsReserved(QRgb pixel) const;
+    void KeepTextOffReservedColours(const QImage& before, const QRect& area);
+
+    QImage image_;
+    int penX_ = 0;
+    int penY_ = 0;
+    std::vector<Colour> reserved_;
+
+    // The Qt font and metrics of the last font asked for: a paint sets the same
+    // few fonts over and over.
+    std::optional<CanvasFont> cachedFor_;
+    QFont qtFont_;
+    std::optional<QFontMetrics> metrics_;
+};

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Quersolt need.
+# Nothing is installed when every package is already present, so a second run
+# costs one dpkg query per package.
+set -euo pipefail
+
+packages=(
+    # compiler and build
+    g++ cmake ninja-build
+    # the toolkit (widgets, the X11 platform plugin comes with it)
+    qt6-base-dev
+    # the faces the picture and the controls are drawn in: Liberation Sans stands in
+    # for Arial, DejaVu Sans for Verdana, Standard Symbols PS for Symbol
+    fontconfig fonts-liberation fonts-dejavu-core fonts-urw-base35
+    # tests and benchmarks
+    libgtest-dev libgmock-dev libbenchmark-dev
+    # the real-window tests: a virtual X server and a way to click in it
+    xvfb xauth xdotool
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then
+    as_root=(sudo)
+fi
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"

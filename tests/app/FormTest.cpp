@@ -1,0 +1,91 @@
+#include "TForm1.h"
+#include "TPaintBox.h"
+
+#include <QCheckBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Form, WindowHasTheDevicesFixedFrame) {
+    TForm1 form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tavimor-Quersolt"));
+    EXPECT_EQ(form.minimumSize(), QSize(474, 700));
+    EXPECT_EQ(form.maximumSize(), QSize(474, 700));
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(form.palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST(Form, ControlsSitWhereTheFormDescriptionPutsThem) {
+    TForm1 form;
+    EXPECT_EQ(form.PB11->geometry(), QRect(0, 0, 474, 672));
+    EXPECT_EQ(form.Panel1->geometry(), QRect(0, 672, 474, 28));
+    EXPECT_EQ(form.Panel1->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_TRUE(form.Panel1->autoFillBackground());
+    EXPECT_EQ(form.CheckBox1->parentWidget(), form.Panel1);
+    EXPECT_EQ(form.CheckBox1->geometry(), QRect(304, 4, 177, 17));
+    EXPECT_EQ(form.CheckBox1->text(), QStringLiteral("Automatik verwenden"));
+    EXPECT_TRUE(form.CheckBox1->isChecked());
+}
+
+TEST(Form, ControlsUseVerdanaAtTwelvePixels) {
+    TForm1 form;
+    EXPECT_EQ(form.CheckBox1->font().family(), QStringLiteral("Verdana"));
+    EXPECT_EQ(form.CheckBox1->font().pixelSize(), 12);
+    EXPECT_FALSE(form.CheckBox1->font().bold());
+}
+
+TEST(Form, TabNeverReachesTheCheckbox) {
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (int press = 0; press < 4; ++press) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form,
+                        Qt::Key_Tab);
+        EXPECT_FALSE(form.CheckBox1->hasFocus()) << "after Tab " << press + 1;
+    }
+}
+
+TEST(Form, StateIsAllZeroUntilTheFirstActivation) {
+    TForm1 form;
+    EXPECT_EQ(form.State(), DeviceState{});
+}
+
+TEST(Form, FirstActivationAppliesTheStartValuesWithoutRepainting) {
+    TForm1 form;
+    form.PB11Paint();
+    const qint64 pictureBefore = form.PB11->Picture().cacheKey();
+    form.FormActivate();
+    EXPECT_TRUE(form.State().AdditionSide);
+    EXPECT_EQ(form.PB11->Picture().cacheKey(), pictureBefore);
+}
+
+// Coming back to the window must not clear the device again.
+TEST(Form, FormActivateRunsOnlyOnce) {
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(form.State().AdditionSide);
+
+    form.State().SliderValue[3] = 5;
+    form.State().AdditionSide = false;
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    EXPECT_EQ(form.State().SliderValue[3], 5);
+    EXPECT_FALSE(form.State().AdditionSide);
+}
+
+} // namespace
