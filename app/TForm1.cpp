@@ -80,7 +80,8 @@ void TForm1::CentreOnScreen() {
         return;
     }
     const QRect available = screen->availableGeometry();
-    move(available.center() - QPoint(ClientWidth / 2, ClientHeight / 2));
+    move(available.x() + (available.width() - ClientWidth) / 2,
+         available.y() + (available.height() - ClientHeight) / 2);
 }
 
 void TForm1::changeEvent(QEvent* event) {
