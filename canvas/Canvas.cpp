@@ -303,8 +303,7 @@ void Canvas::KeepTextOffReservedColours(const QImage& before, const QRect& area)
 // ---------------------------------------------------------------------------
 // Copies
 
-void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source,
-                      const CanvasRect& from) {
+void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const CanvasRect& from) {
     const int width = destination.Right - destination.Left;
     const int height = destination.Bottom - destination.Top;
     const int sourceWidth = from.Right - from.Left;

@@ -86,8 +86,7 @@ private:
     void FillSpan(int y, int x1, int x2, Colour colour); // columns x1 .. x2 - 1
     void PutPixel(int x, int y, Colour colour);
     void ThinLine(int x1, int y1, int x2, int y2);
-    void PaintShape(Shape shape, int x1, int y1, int x2, int y2, int cornerWidth,
-                    int cornerHeight);
+    void PaintShape(Shape shape, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
     void PreparePainter(QPainter& painter) const;
     const QFont& CurrentFont();
     const QFontMetrics& CurrentMetrics();

@@ -7,27 +7,25 @@
 namespace {
 
 // The proportions of the pocket device, each the nearest value of Real.
-template <typename Real>
-struct Proportions {
-    static constexpr Real BodyAspect = Real(16) / Real(23);   // width : height of the body
-    static constexpr Real UpperRail = Real(69) / Real(430);   // upper rail down the face
-    static constexpr Real LowerRail = Real(341) / Real(430);  // lower rail down the face
-    static constexpr Real WindowBand = Real(3) / Real(17);    // digit windows between the rails
-    static constexpr Real ColumnsAcross = Real(8.5);          // eight columns and a narrow ninth
+template <typename Real> struct Proportions {
+    static constexpr Real BodyAspect = Real(16) / Real(23);    // width : height of the body
+    static constexpr Real UpperRail = Real(69) / Real(430);    // upper rail down the face
+    static constexpr Real LowerRail = Real(341) / Real(430);   // lower rail down the face
+    static constexpr Real WindowBand = Real(3) / Real(17);     // digit windows between the rails
+    static constexpr Real ColumnsAcross = Real(8.5);           // eight columns and a narrow ninth
     static constexpr Real GreyBandLeft = Real(34) / Real(10);  // grey band, in pitches from
     static constexpr Real GreyBandRight = Real(64) / Real(10); // the face plate's left edge
 };
 
-constexpr int BodyInset = 24;       // from the body's edge to the face plate's
-constexpr int SlotAreaMargin = 10;  // below the slots, above the lower rail
+constexpr int BodyInset = 24;        // from the body's edge to the face plate's
+constexpr int SlotAreaMargin = 10;   // below the slots, above the lower rail
 constexpr int HalfStepsPerSlot = 33; // a main slot holds 16.5 steps
 constexpr int LastColumn = 8;
 constexpr int LastColumnNarrowing = 8; // column 8's cell is this much narrower on the left
 
 } // namespace
 
-template <typename Real>
-DeviceGeometry DeriveDeviceGeometry(int width, int height) {
+template <typename Real> DeviceGeometry DeriveDeviceGeometry(int width, int height) {
     using P = Proportions<Real>;
     DeviceGeometry g;
     g.BodyHeight = height - 50;

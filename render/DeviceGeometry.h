@@ -67,5 +67,4 @@ DeviceGeometry MakeDeviceGeometry(int width, int height);
 
 // The same layout with the fractions taken in the given real type. Double and
 // long double agree on every integer for heights 150 to 1999; the tests show it.
-template <typename Real>
-DeviceGeometry DeriveDeviceGeometry(int width, int height);
+template <typename Real> DeviceGeometry DeriveDeviceGeometry(int width, int height);

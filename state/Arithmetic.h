@@ -9,7 +9,6 @@
 //    to the even neighbour (2.5 -> 2, 3.5 -> 4), which is what the FPU does in its
 //    default mode; std::round would send ties away from zero and is not used;
 //  - integer division truncates toward zero, which is C++'s own '/' on integers.
-template <typename Real>
-inline std::int32_t Round(Real value) {
+template <typename Real> inline std::int32_t Round(Real value) {
     return static_cast<std::int32_t>(std::nearbyint(value));
 }

@@ -21,20 +21,20 @@ struct DeviceState {
     static constexpr int ColumnCount = 16;
     using Columns = std::array<std::int32_t, ColumnCount>;
 
-    bool AdditionSide = false;  // addition face ("ADDITION") shown, else subtraction
-    Columns SliderValue{};      // committed value of each column, in steps
-    Columns SliderOffset{};     // momentary displacement in pixels, positive upwards
-    double StepHeight = 0.0;    // pixels per slider step, from the last paint
-    std::int32_t FlipAngle = 0; // degrees of the turning-over squeeze, 0 at rest
-    std::int32_t ResetLift = 0; // pixels the clearing bar is raised, 0 at rest
-    std::int32_t SlotTop = 0;          // top of every slot, from the last paint
-    std::int32_t MainSlotBottom = 0;   // bottom of the main slots, from the last paint
-    std::int32_t CarrySlotBottom = 0;  // bottom of the carry slots, from the last paint
-    std::int32_t DragColumn = 0;       // column the current manual drag moves
-    bool DraggingMain = false;         // a drag segment in a main slot is under way
-    bool DraggingCarry = false;        // a drag segment in a carry slot is under way
-    std::int32_t DragAnchorY = 0;      // pointer y where the current segment began
-    bool Busy = false;                 // an automatic entry is being animated
+    bool AdditionSide = false;        // addition face ("ADDITION") shown, else subtraction
+    Columns SliderValue{};            // committed value of each column, in steps
+    Columns SliderOffset{};           // momentary displacement in pixels, positive upwards
+    double StepHeight = 0.0;          // pixels per slider step, from the last paint
+    std::int32_t FlipAngle = 0;       // degrees of the turning-over squeeze, 0 at rest
+    std::int32_t ResetLift = 0;       // pixels the clearing bar is raised, 0 at rest
+    std::int32_t SlotTop = 0;         // top of every slot, from the last paint
+    std::int32_t MainSlotBottom = 0;  // bottom of the main slots, from the last paint
+    std::int32_t CarrySlotBottom = 0; // bottom of the carry slots, from the last paint
+    std::int32_t DragColumn = 0;      // column the current manual drag moves
+    bool DraggingMain = false;        // a drag segment in a main slot is under way
+    bool DraggingCarry = false;       // a drag segment in a carry slot is under way
+    std::int32_t DragAnchorY = 0;     // pointer y where the current segment began
+    bool Busy = false;                // an automatic entry is being animated
 
     bool operator==(const DeviceState&) const = default;
 };

@@ -54,8 +54,17 @@ INSTANTIATE_TEST_SUITE_P(
                        c.Brush.SetColor(Red);
                        c.Rectangle(2, 3, 7, 9);
                    },
-                   {{2, 3, K}, {6, 3, K}, {2, 8, K}, {6, 8, K}, {4, 5, Red}, {3, 4, Red},
-                    {5, 7, Red}, {7, 5, W}, {4, 9, W}, {1, 5, W}, {4, 2, W}}},
+                   {{2, 3, K},
+                    {6, 3, K},
+                    {2, 8, K},
+                    {6, 8, K},
+                    {4, 5, Red},
+                    {3, 4, Red},
+                    {5, 7, Red},
+                    {7, 5, W},
+                    {4, 9, W},
+                    {1, 5, W},
+                    {4, 2, W}}},
         // Without a pen the fill stops one pixel short: columns 2..5, rows 3..7.
         CanvasCase{"RectangleWithClearPen",
                    [](Canvas& c) {
@@ -96,8 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
                        c.MoveTo(10, 20);
                        c.LineTo(25, 20);
                    },
-                   {{17, 16, W}, {17, 17, K}, {17, 22, K}, {17, 23, W}, {7, 20, K}, {6, 20, W},
-                    {27, 20, K}, {28, 20, W}, {7, 17, W}, {27, 22, W}}},
+                   {{17, 16, W},
+                    {17, 17, K},
+                    {17, 22, K},
+                    {17, 23, W},
+                    {7, 20, K},
+                    {6, 20, W},
+                    {27, 20, K},
+                    {28, 20, W},
+                    {7, 17, W},
+                    {27, 22, W}}},
         CanvasCase{"LineWithClearPenDrawsNothing",
                    [](Canvas& c) {
                        c.Pen.Style = PenStyle::Clear;
@@ -126,15 +143,31 @@ INSTANTIATE_TEST_SUITE_P(
                        c.Brush.SetColor(Red);
                        c.Ellipse(2, 2, 13, 13);
                    },
-                   {{7, 2, K}, {7, 12, K}, {2, 7, K}, {12, 7, K}, {7, 1, W}, {7, 13, W},
-                    {1, 7, W}, {13, 7, W}, {7, 7, Red}, {2, 2, W}, {12, 12, W}}},
+                   {{7, 2, K},
+                    {7, 12, K},
+                    {2, 7, K},
+                    {12, 7, K},
+                    {7, 1, W},
+                    {7, 13, W},
+                    {1, 7, W},
+                    {13, 7, W},
+                    {7, 7, Red},
+                    {2, 2, W},
+                    {12, 12, W}}},
         CanvasCase{"RoundRectCoversItsBoxLessTheCorners",
                    [](Canvas& c) {
                        c.Brush.SetColor(Red);
                        c.RoundRect(2, 2, 21, 13, 8, 8);
                    },
-                   {{10, 2, K}, {10, 12, K}, {2, 7, K}, {20, 7, K}, {10, 13, W}, {21, 7, W},
-                    {10, 7, Red}, {2, 2, W}, {20, 12, W}}},
+                   {{10, 2, K},
+                    {10, 12, K},
+                    {2, 7, K},
+                    {20, 7, K},
+                    {10, 13, W},
+                    {21, 7, W},
+                    {10, 7, Red},
+                    {2, 2, W},
+                    {20, 12, W}}},
         CanvasCase{"RoundRectWithClearPenFillsOneShort",
                    [](Canvas& c) {
                        c.Pen.Style = PenStyle::Clear;

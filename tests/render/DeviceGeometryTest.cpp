@@ -27,7 +27,10 @@ TEST_P(StandardLayout, MatchesTheWorkedValue) {
     EXPECT_EQ(GetParam().read(g), GetParam().standard);
 }
 
-#define VALUE(field, standard) IntegerValue{#field, [](const DeviceGeometry& g) { return g.field; }, standard}
+#define VALUE(field, standard)                                                                     \
+    IntegerValue {                                                                                 \
+#field, [](const DeviceGeometry& g) { return g.field; }, standard                          \
+    }
 
 INSTANTIATE_TEST_SUITE_P(
     At474x672, StandardLayout,
@@ -38,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VALUE(SlotAreaHeight, 363), VALUE(WindowBand, 64), VALUE(KnobRoom, 119),
                       VALUE(KnobCentre, 518), VALUE(LabelCentre, 558), VALUE(KnobRadius, 19),
                       VALUE(PlateCentreY, 117), VALUE(RailY, 156), VALUE(SlotTop, 220),
-                      VALUE(MainSlotBottom, 509), VALUE(CarrySlotBottom, 246),
-                      VALUE(BandLast, 7), VALUE(GreyBandLeft, 197), VALUE(GreyBandRight, 332)),
+                      VALUE(MainSlotBottom, 509), VALUE(CarrySlotBottom, 246), VALUE(BandLast, 7),
+                      VALUE(GreyBandLeft, 197), VALUE(GreyBandRight, 332)),
     [](const auto& info) { return std::string(info.param.name); });
 
 #undef VALUE
@@ -90,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(At474x672, StandardColumns,
                                            ColumnRow{6, 159, 114, 129, 140, 114, 125, 138},
                                            ColumnRow{7, 114, 69, 84, 95, 69, 80, 93},
                                            ColumnRow{8, 69, 32, 0, 0, 0, 0, 0}),
-                         [](const auto& info) { return "Column" + std::to_string(info.param.column); });
+                         [](const auto& info) {
+                             return "Column" + std::to_string(info.param.column);
+                         });
 
 TEST(StandardColumns, NeighbouringCellsShareTheirEdge) {
     const DeviceGeometry g = MakeDeviceGeometry(StandardWidth, StandardHeight);
@@ -100,19 +105,18 @@ TEST(StandardColumns, NeighbouringCellsShareTheirEdge) {
 }
 
 bool SameIntegers(const DeviceGeometry& a, const DeviceGeometry& b) {
-    return a.BodyHeight == b.BodyHeight && a.BodyWidth == b.BodyWidth &&
-           a.BodyLeft == b.BodyLeft && a.BodyTop == b.BodyTop && a.FaceLeft == b.FaceLeft &&
-           a.FaceRight == b.FaceRight && a.BodyCentreX == b.BodyCentreX &&
-           a.FaceWidth == b.FaceWidth && a.ColumnPitch == b.ColumnPitch &&
-           a.RailSpan == b.RailSpan && a.UpperRail == b.UpperRail &&
-           a.LowerRail == b.LowerRail && a.SlotAreaHeight == b.SlotAreaHeight &&
-           a.WindowBand == b.WindowBand && a.KnobRoom == b.KnobRoom &&
-           a.KnobCentre == b.KnobCentre && a.LabelCentre == b.LabelCentre &&
-           a.KnobRadius == b.KnobRadius && a.PlateCentreY == b.PlateCentreY &&
-           a.RailY == b.RailY && a.SlotTop == b.SlotTop && a.MainSlotBottom == b.MainSlotBottom &&
-           a.CarrySlotBottom == b.CarrySlotBottom && a.BandLast == b.BandLast &&
-           a.GreyBandLeft == b.GreyBandLeft && a.GreyBandRight == b.GreyBandRight &&
-           a.HalfStep == b.HalfStep;
+    return a.BodyHeight == b.BodyHeight && a.BodyWidth == b.BodyWidth && a.BodyLeft == b.BodyLeft &&
+           a.BodyTop == b.BodyTop && a.FaceLeft == b.FaceLeft && a.FaceRight == b.FaceRight &&
+           a.BodyCentreX == b.BodyCentreX && a.FaceWidth == b.FaceWidth &&
+           a.ColumnPitch == b.ColumnPitch && a.RailSpan == b.RailSpan &&
+           a.UpperRail == b.UpperRail && a.LowerRail == b.LowerRail &&
+           a.SlotAreaHeight == b.SlotAreaHeight && a.WindowBand == b.WindowBand &&
+           a.KnobRoom == b.KnobRoom && a.KnobCentre == b.KnobCentre &&
+           a.LabelCentre == b.LabelCentre && a.KnobRadius == b.KnobRadius &&
+           a.PlateCentreY == b.PlateCentreY && a.RailY == b.RailY && a.SlotTop == b.SlotTop &&
+           a.MainSlotBottom == b.MainSlotBottom && a.CarrySlotBottom == b.CarrySlotBottom &&
+           a.BandLast == b.BandLast && a.GreyBandLeft == b.GreyBandLeft &&
+           a.GreyBandRight == b.GreyBandRight && a.HalfStep == b.HalfStep;
 }
 
 // The fractions are defined at extended precision; double must give the same

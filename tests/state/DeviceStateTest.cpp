@@ -35,13 +35,13 @@ TEST(DeviceState, FieldsAreDeclaredInTheDevicesOrderWithTheirTypes) {
     static_assert(sizeof(double) == 8);
     static_assert(sizeof(DeviceState::AdditionSide) == 1);
     const std::size_t order[] = {
-        offsetof(DeviceState, AdditionSide),  offsetof(DeviceState, SliderValue),
-        offsetof(DeviceState, SliderOffset),  offsetof(DeviceState, StepHeight),
-        offsetof(DeviceState, FlipAngle),     offsetof(DeviceState, ResetLift),
-        offsetof(DeviceState, SlotTop),       offsetof(DeviceState, MainSlotBottom),
+        offsetof(DeviceState, AdditionSide),    offsetof(DeviceState, SliderValue),
+        offsetof(DeviceState, SliderOffset),    offsetof(DeviceState, StepHeight),
+        offsetof(DeviceState, FlipAngle),       offsetof(DeviceState, ResetLift),
+        offsetof(DeviceState, SlotTop),         offsetof(DeviceState, MainSlotBottom),
         offsetof(DeviceState, CarrySlotBottom), offsetof(DeviceState, DragColumn),
-        offsetof(DeviceState, DraggingMain),  offsetof(DeviceState, DraggingCarry),
-        offsetof(DeviceState, DragAnchorY),   offsetof(DeviceState, Busy),
+        offsetof(DeviceState, DraggingMain),    offsetof(DeviceState, DraggingCarry),
+        offsetof(DeviceState, DragAnchorY),     offsetof(DeviceState, Busy),
     };
     for (std::size_t i = 1; i < std::size(order); ++i) {
         EXPECT_LT(order[i - 1], order[i]) << "field " << i;

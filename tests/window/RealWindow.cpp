@@ -31,10 +31,10 @@ bool RealWindow::Start() {
         return false;
     }
     // Exact title, first match; --sync waits until the window exists.
-    const QString found =
-        Xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--name"), QStringLiteral("^%1$").arg(Title)},
-                10000);
+    const QString found = Xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                                   QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                   QStringLiteral("^%1$").arg(Title)},
+                                  10000);
     windowId_ = found.section(QLatin1Char('\n'), 0, 0);
     if (windowId_.isEmpty()) {
         return false;

@@ -14,7 +14,9 @@ namespace {
 
 class RealWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(window.Start()) << "no window titled " << RealWindow::Title; }
+    void SetUp() override {
+        ASSERT_TRUE(window.Start()) << "no window titled " << RealWindow::Title;
+    }
 
     RealWindow window{QStringLiteral(QUERSOLT_PROGRAM)};
 };
