@@ -1,6 +1,6 @@
 #include "TForm1.h"
 
-#include "Canvas.h"
+#include "DevicePicture.h"
 #include "TPaintBox.h"
 
 #include <QCheckBox>
@@ -99,6 +99,6 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::PB11Paint() {
-    Canvas picture(PB11->width(), PB11->height());
+    const Canvas picture = ComposeDevicePicture(state_, PB11->width(), PB11->height(), text_);
     PB11->Present(picture.Image());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceState.h"
+#include "TextCache.h"
 
 #include <QWidget>
 
@@ -47,5 +48,6 @@ private:
     void CentreOnScreen();
 
     DeviceState state_;
+    TextCache text_; // the device's lettering, rendered once for every frame
     bool activated_ = false;
 };

@@ -37,15 +37,22 @@ std::vector<SourceRun> MapAxis(int destinationLength, int sourceLength) {
 
 } // namespace
 
-Canvas::Canvas(int width, int height)
-    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
+Canvas::Canvas(int width, int height, TextCache* sharedText)
+    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32), text_(sharedText) {
     image_.fill(ToQRgb(Colours::White));
+    if (text_ == nullptr) {
+        ownText_ = std::make_unique<TextCache>();
+        text_ = ownText_.get();
+    }
 }
 
 Canvas::~Canvas() = default;
 
 void Canvas::SetReservedColours(std::vector<Colour> colours) {
-    reserved_ = std::move(colours);
+    reserved_.clear();
+    for (const Colour colour : colours) {
+        reserved_.push_back(ToQRgb(colour));
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -225,77 +232,68 @@ void Canvas::ThinLine(int x1, int y1, int x2, int y2) {
 // ---------------------------------------------------------------------------
 // Text
 
-const QFont& Canvas::CurrentFont() {
-    if (!cachedFor_ || *cachedFor_ != Font) {
-        qtFont_ = QFont(Font.Name);
-        qtFont_.setPixelSize(std::max(Font.PixelSize(), 1));
-        qtFont_.setBold(Font.Bold);
-        // Grey smoothing only: coloured fringes would put colours into the picture
-        // that none of its parts has.
-        qtFont_.setStyleStrategy(QFont::NoSubpixelAntialias);
-        metrics_.emplace(qtFont_);
-        cachedFor_ = Font;
-    }
-    return qtFont_;
-}
-
-const QFontMetrics& Canvas::CurrentMetrics() {
-    CurrentFont();
-    return *metrics_;
-}
-
 int Canvas::TextWidth(const QString& text) {
-    return CurrentMetrics().horizontalAdvance(text);
+    return text_->Metrics(Font).horizontalAdvance(text);
 }
 
 int Canvas::TextHeight(const QString& text) {
     Q_UNUSED(text); // every text of one font has the same cell height
-    return CurrentMetrics().height();
+    return text_->Metrics(Font).height();
+}
+
+bool Canvas::HasCharacter(char32_t character) {
+    return text_->HasCharacter(Font, character);
+}
+
+QString Canvas::ResolvedFamily() {
+    return text_->ResolvedFamily(Font);
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
-    const QFontMetrics& metrics = CurrentMetrics();
-    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
     if (Brush.IsSolid()) {
-        for (int row = cell.top(); row <= cell.bottom(); ++row) {
-            FillSpan(row, cell.left(), cell.right() + 1, Brush.Color());
+        const int bottom = y + TextHeight(text);
+        const int right = x + TextWidth(text);
+        for (int row = y; row < bottom; ++row) {
+            FillSpan(row, x, right, Brush.Color());
         }
     }
-    // Glyphs may reach a little outside their cell (bold overhang, accents).
-    const QRect inked = metrics.boundingRect(text).translated(x, y + metrics.ascent());
-    const QRect area = cell.united(inked).adjusted(-1, -1, 1, 1).intersected(image_.rect());
-    const QImage before = reserved_.empty() ? QImage() : image_.copy(area);
-
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setFont(CurrentFont());
-    painter.setPen(QColor(ToQRgb(Font.Color)));
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
-    painter.end();
-
-    if (!reserved_.empty()) {
-        KeepTextOffReservedColours(before, area);
-    }
+    StampText(x, y, text_->StampFor(Font, text));
 }
 
 bool Canvas::IsReserved(QRgb pixel) const {
-    const Colour colour = FromQRgb(pixel);
-    return std::find(reserved_.begin(), reserved_.end(), colour) != reserved_.end();
+    return std::find(reserved_.begin(), reserved_.end(), pixel) != reserved_.end();
 }
 
-// A smoothed glyph edge is a blend of the text colour and what lies beneath, and a
-// blend can hit a reserved colour exactly. Such a pixel is moved one step of red,
-// which no eye tells apart; pixels the text did not change are left alone.
-void Canvas::KeepTextOffReservedColours(const QImage& before, const QRect& area) {
+// Lays the smoothed glyphs over the picture. A glyph's edge is a blend of the
+// text colour and what lies beneath, and a blend can hit a reserved colour
+// exactly; such a pixel is moved one step of red, which no eye tells apart.
+// Pixels the text does not touch are left alone.
+void Canvas::StampText(int x, int y, const TextCache::Stamp& stamp) {
+    const QRect area =
+        QRect(QPoint(x, y) + stamp.Offset, stamp.Image.size()).intersected(image_.rect());
+    const QPoint from = area.topLeft() - (QPoint(x, y) + stamp.Offset);
     for (int row = 0; row < area.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(area.top() + row)) + area.left();
-        const auto* old = reinterpret_cast<const QRgb*>(before.constScanLine(row));
+        const auto* ink =
+            reinterpret_cast<const QRgb*>(stamp.Image.constScanLine(from.y() + row)) + from.x();
         for (int column = 0; column < area.width(); ++column) {
-            QRgb& pixel = line[column];
-            while (pixel != old[column] && IsReserved(pixel)) {
+            const QRgb source = ink[column];
+            const int alpha = qAlpha(source);
+            if (alpha == 0) {
+                continue;
+            }
+            const QRgb old = line[column];
+            const int keep = 255 - alpha;
+            const auto blend = [keep](int ink, int ground) {
+                return ink + (ground * keep + 127) / 255;
+            };
+            QRgb pixel = qRgb(blend(qRed(source), qRed(old)), blend(qGreen(source), qGreen(old)),
+                              blend(qBlue(source), qBlue(old)));
+            while (pixel != old && IsReserved(pixel)) {
                 const int red = qRed(pixel);
                 pixel = qRgb(red < 255 ? red + 1 : red - 1, qGreen(pixel), qBlue(pixel));
             }
+            line[column] = pixel;
         }
     }
 }

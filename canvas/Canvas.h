@@ -2,11 +2,11 @@
 
 #include "Colour.h"
 #include "DrawingTools.h"
+#include "TextCache.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -41,12 +41,13 @@ struct CanvasRect {
 // Everything is clipped to the picture. A fresh canvas is white, with a solid
 // black one-pixel pen and a solid white brush.
 //
-// Text is drawn smoothed. The pointer handlers recognise the device's parts by a
+// Text is drawn smoothed, from the ready-made glyphs of a TextCache; a canvas
+// given none keeps its own. The pointer handlers recognise the device's parts by a
 // few reserved colours; the smoothed edge of a glyph must never come out in one
 // of them, so any text pixel that would is moved one step of red away from it.
 class Canvas {
 public:
-    Canvas(int width, int height);
+    Canvas(int width, int height, TextCache* sharedText = nullptr);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -72,6 +73,10 @@ public:
     void TextOut(int x, int y, const QString& text);
     int TextWidth(const QString& text);
     int TextHeight(const QString& text);
+    // Whether the current font's face has a glyph for the character, and which
+    // installed family the font's name resolves to.
+    bool HasCharacter(char32_t character);
+    QString ResolvedFamily();
 
     void CopyRect(const CanvasRect& destination, const Canvas& source, const CanvasRect& from);
     void Draw(int x, int y, const Canvas& picture);
@@ -88,19 +93,13 @@ private:
     void ThinLine(int x1, int y1, int x2, int y2);
     void PaintShape(Shape shape, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
     void PreparePainter(QPainter& painter) const;
-    const QFont& CurrentFont();
-    const QFontMetrics& CurrentMetrics();
+    void StampText(int x, int y, const TextCache::Stamp& stamp);
     bool IsReserved(QRgb pixel) const;
-    void KeepTextOffReservedColours(const QImage& before, const QRect& area);
 
     QImage image_;
     int penX_ = 0;
     int penY_ = 0;
-    std::vector<Colour> reserved_;
-
-    // The Qt font and metrics of the last font asked for: a paint sets the same
-    // few fonts over and over.
-    std::optional<CanvasFont> cachedFor_;
-    QFont qtFont_;
-    std::optional<QFontMetrics> metrics_;
+    std::vector<QRgb> reserved_;
+    std::unique_ptr<TextCache> ownText_;
+    TextCache* text_ = nullptr;
 };

@@ -1,0 +1,246 @@
+#include "DrawColumn.h"
+
+#include "Arithmetic.h"
+#include "Canvas.h"
+#include "DeviceColours.h"
+#include "DeviceGeometry.h"
+#include "DeviceState.h"
+#include "HitColours.h"
+
+namespace {
+
+constexpr int LastColumn = 8;    // the leftmost window, with no slot of its own
+constexpr int FirstBand = -31;   // a slider has bands -31 .. 31; at rest 0 .. 15
+constexpr int LastBand = 31;     // lie in the slot, the others show only when
+constexpr int HighestDigit = 15; // it is displaced
+constexpr int RedRuleLines = 4;  // extra red lines laid by a red band
+
+constexpr int DigitSize = 12; // points
+constexpr int ArrowSize = 10;
+constexpr int ScaleSize = 10;
+constexpr char32_t SymbolArrowUp = 173; // the arrows' codes in the Symbol face
+constexpr char32_t SymbolArrowDown = 175;
+constexpr char32_t UnicodeArrowUp = 0x2191;
+constexpr char32_t UnicodeArrowDown = 0x2193;
+
+// The three line operations that keep a slider inside its slots: band lines
+// outside a slot's limits are dropped, stripe ends are clamped into the main slot.
+class SlotLines {
+public:
+    SlotLines(Canvas& canvas, const DeviceState& state)
+        : canvas_(canvas), top_(state.SlotTop), mainBottom_(state.MainSlotBottom),
+          carryBottom_(state.CarrySlotBottom) {}
+
+    void MainSlotLine(int x1, int y, int x2) {
+        if (top_ < y && y < mainBottom_) {
+            Line(x1, y, x2, y);
+        }
+    }
+    void CarrySlotLine(int x1, int y, int x2) {
+        if (top_ < y && y < carryBottom_) {
+            Line(x1, y, x2, y);
+        }
+    }
+    // ya lies below yb: the line covers rows yb + 1 .. ya.
+    void StripeLine(int x, int ya, int yb) { Line(x, Clamp(ya), x, Clamp(yb)); }
+
+private:
+    int Clamp(int y) const { return y < top_ ? top_ : (y >= mainBottom_ ? mainBottom_ : y); }
+    void Line(int x1, int y1, int x2, int y2) {
+        canvas_.MoveTo(x1, y1);
+        canvas_.LineTo(x2, y2);
+    }
+
+    Canvas& canvas_;
+    int top_;
+    int mainBottom_;
+    int carryBottom_;
+};
+
+void StoreLayout(DeviceState& state, const DeviceGeometry& g) {
+    state.SlotTop = g.SlotTop;
+    state.MainSlotBottom = g.MainSlotBottom;
+    state.CarrySlotBottom = g.CarrySlotBottom;
+    state.StepHeight = g.StepHeight;
+}
+
+QString HexDigit(int value) {
+    return QString(QChar(value < 10 ? '0' + value : value + 55)); // 55 + 10 is 'A'
+}
+
+// The out-of-range mark. The "Symbol" face has its arrows at codes 173 and 175;
+// where "Symbol" resolves to a face with Unicode arrows, or to no symbol face at
+// all, the Unicode arrows serve.
+QString ArrowText(Canvas& canvas, bool up) {
+    const char32_t unicode = up ? UnicodeArrowUp : UnicodeArrowDown;
+    if (canvas.HasCharacter(unicode) ||
+        !canvas.ResolvedFamily().contains(QStringLiteral("Symbol"))) {
+        return QString::fromUcs4(&unicode, 1);
+    }
+    return QString(QChar(up ? SymbolArrowUp : SymbolArrowDown));
+}
+
+void DrawWindow(Canvas& canvas, const DeviceGeometry& g, const DeviceState& state, int c) {
+    const int eighteenth = g.FaceWidth / 18;
+    const int thirtySixth = g.FaceWidth / 36;
+    const int cellRight = g.ColumnLeft(c) + g.ColumnPitch;
+
+    canvas.Brush.SetColor(DeviceColours::WindowGrey);
+    canvas.Pen.Color = DeviceColours::WindowGrey;
+    canvas.Ellipse(cellRight - eighteenth - 9, g.RailY + 22, cellRight - 7,
+                   g.RailY + 24 + eighteenth);
+
+    const int shown = DigitShown(state, c);
+    QString text;
+    const bool inRange = 0 <= shown && shown <= HighestDigit;
+    if (inRange) {
+        canvas.Font.Size = DigitSize;
+        canvas.Font.Color = DeviceColours::Digit;
+        text = HexDigit(shown);
+    } else {
+        // Above F the addition face shows the upward arrow and the subtraction
+        // face the downward one; below 0 it is the other way round.
+        const bool up = (shown > HighestDigit) == state.AdditionSide;
+        canvas.Font.Size = ArrowSize;
+        canvas.Font.Color = DeviceColours::CarryRed;
+        canvas.Font.Name = QStringLiteral("Symbol");
+        text = ArrowText(canvas, up);
+    }
+    canvas.TextOut(cellRight - eighteenth + thirtySixth - 8 - canvas.TextWidth(text) / 2,
+                   g.RailY + 23 + thirtySixth - canvas.TextHeight(text) / 2, text);
+    if (!inRange) {
+        canvas.Font.Name = QStringLiteral("Arial");
+        canvas.Font.Size = DigitSize;
+    }
+}
+
+// Row j of band i of a slider displaced by `offset` pixels.
+int BandRow(const DeviceGeometry& g, int band, int j, int offset) {
+    return Round(g.MainSlotBottom - g.StepHeight * (band + 1) + j - offset);
+}
+
+void SetPenAndBrush(Canvas& canvas, Colour colour) {
+    canvas.Brush.SetColor(colour);
+    canvas.Pen.Color = colour;
+}
+
+// Column 8's slider, seen only through column 7's carry slot.
+void DrawLastSlider(Canvas& canvas, const DeviceGeometry& g, const DeviceState& state) {
+    SlotLines lines(canvas, state);
+    const int value = state.SliderValue[LastColumn];
+    const int offset = state.SliderOffset[LastColumn];
+    const int left = g.CarrySlotLeft(LastColumn - 1);
+    const int right = g.CarrySlotRight(LastColumn - 1) - 2;
+    canvas.Pen.Style = PenStyle::Solid;
+    canvas.Pen.Width = 1;
+    for (int i = FirstBand; i <= LastBand; ++i) {
+        const bool red = BandIsRed(state.AdditionSide, value, i);
+        SetPenAndBrush(canvas, red ? DeviceColours::CarryRed : DeviceColours::BandGrey);
+        for (int j = 0; j <= g.BandLast; ++j) {
+            lines.CarrySlotLine(left, BandRow(g, i, j, offset), right);
+        }
+        if (red) {
+            for (int j = 0; j < RedRuleLines; ++j) {
+                lines.CarrySlotLine(left, BandRow(g, i, j, offset), right);
+            }
+        }
+    }
+}
+
+void DrawSlots(Canvas& canvas, const DeviceGeometry& g, int c) {
+    canvas.Pen.Style = PenStyle::Clear;
+    canvas.Brush.SetColor(HitColours::MainSlotColour(c));
+    canvas.Rectangle(g.MainSlotLeft(c), g.SlotTop, g.MainSlotRight(c), g.MainSlotBottom + 2);
+    // The hook bridge joins the carry slot to the main slot at the top.
+    canvas.Rectangle(g.CarrySlotLeft(c), g.SlotTop, g.MainSlotLeft(c) + 1,
+                     g.SlotTop + g.ColumnPitch / 4);
+    canvas.Brush.SetColor(HitColours::CarrySlotColour(c));
+    canvas.Rectangle(g.CarrySlotLeft(c), g.SlotTop, g.CarrySlotRight(c), g.CarrySlotBottom);
+}
+
+void DrawSlider(Canvas& canvas, const DeviceGeometry& g, const DeviceState& state, int c) {
+    SlotLines lines(canvas, state);
+    const int value = state.SliderValue[c];
+    const int offset = state.SliderOffset[c];
+    const int mainLeft = g.MainSlotLeft(c);
+    const int mainRight = g.MainSlotRight(c) - 1;
+    const bool showsInCarrySlot = c >= 1;
+    const int carryLeft = showsInCarrySlot ? g.CarrySlotLeft(c - 1) : 0;
+    const int carryRight = showsInCarrySlot ? g.CarrySlotRight(c - 1) - 2 : 0;
+    const double bottom = g.MainSlotBottom;
+
+    canvas.Pen.Style = PenStyle::Solid;
+    canvas.Pen.Width = 1;
+    for (int i = FirstBand; i <= LastBand; ++i) {
+        const bool red = BandIsRed(state.AdditionSide, value, i);
+        // The stripe segment reaches from the row above band i - 1 up to half a
+        // step above band i; the next segment paints over its upper end, so what
+        // stays visible of it is notch i.
+        SetPenAndBrush(canvas, red ? DeviceColours::CarryRed : DeviceColours::Stripe);
+        lines.StripeLine(g.StripeX(c), Round(bottom - g.StepHeight * i - 1 - offset),
+                         Round(bottom - g.StepHeight * (i + 1) - g.HalfStep - offset));
+
+        SetPenAndBrush(canvas, red ? DeviceColours::CarryRed : DeviceColours::BandGrey);
+        for (int j = 0; j <= g.BandLast; ++j) {
+            const int y = BandRow(g, i, j, offset);
+            lines.MainSlotLine(mainLeft, y, mainRight);
+            if (showsInCarrySlot) {
+                lines.CarrySlotLine(carryLeft, y, carryRight);
+            }
+        }
+        if (red) {
+            // The red rule: a red band also reddens the first four rows of the band
+            // below it in the main slot, so the highest grey band carries a red line.
+            for (int j = 0; j < RedRuleLines; ++j) {
+                lines.MainSlotLine(mainLeft, BandRow(g, i - 1, j, offset), mainRight);
+                if (showsInCarrySlot) {
+                    lines.CarrySlotLine(carryLeft, BandRow(g, i, j, offset), carryRight);
+                }
+            }
+        }
+    }
+}
+
+// The scale: 0 .. E right-aligned left of the slot, level with their notches,
+// and F on the right of the slot beside notch 15.
+void DrawScale(Canvas& canvas, const DeviceGeometry& g, int c) {
+    const bool onGreyBand = c >= 2 && c <= 4;
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+    canvas.Font.Color = onGreyBand ? DeviceColours::ScaleOnBand : DeviceColours::ScaleOnFace;
+    canvas.Font.Size = ScaleSize;
+    for (int k = 0; k < HighestDigit; ++k) {
+        const QString numeral = HexDigit(k);
+        canvas.TextOut(g.MainSlotLeft(c) - canvas.TextWidth(numeral) - 5,
+                       Round(g.MainSlotBottom + 3 - g.StepHeight * k - canvas.TextHeight(numeral)),
+                       numeral);
+    }
+    const QString f = HexDigit(HighestDigit);
+    canvas.TextOut(g.MainSlotRight(c) + canvas.TextWidth(f) / 2,
+                   Round(g.MainSlotBottom + 2 - HighestDigit * g.StepHeight - canvas.TextHeight(f)),
+                   f);
+}
+
+} // namespace
+
+int DigitShown(const DeviceState& state, int column) {
+    const int steps =
+        state.StepHeight != 0.0 ? Round(state.SliderOffset[column] / state.StepHeight) : 0;
+    return state.AdditionSide ? state.SliderValue[column] - steps
+                              : state.SliderValue[column] + steps;
+}
+
+bool BandIsRed(bool additionSide, int value, int band) {
+    return additionSide ? value + band > HighestDigit : value - band < 0;
+}
+
+void DrawColumn(Canvas& canvas, const DeviceGeometry& g, DeviceState& state, int column) {
+    StoreLayout(state, g);
+    DrawWindow(canvas, g, state, column);
+    if (column == LastColumn) {
+        DrawLastSlider(canvas, g, state);
+        return;
+    }
+    DrawSlots(canvas, g, column);
+    DrawSlider(canvas, g, state, column);
+    DrawScale(canvas, g, column);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+class Canvas;
+struct DeviceGeometry;
+struct DeviceState;
+
+// One column of the slide adder: its digit window, its main slot with the hook
+// bridge and the carry slot beside it (in the reserved slot colours), its slider
+// with 63 bands and the stripe, and the scale. Column 8, the leftmost, has only
+// a window; its slider shows in column 7's carry slot.
+//
+// The slider of column c shows in its own main slot and, for c >= 1, in the carry
+// slot of column c - 1, which column c - 1 has painted just before: the columns
+// must be drawn from 0 to 8 in this order.
+//
+// Before drawing, the column stores the slot limits and the step height of this
+// picture into the state, so that the pointer handlers always measure against the
+// picture last drawn.
+void DrawColumn(Canvas& canvas, const DeviceGeometry& g, DeviceState& state, int column);
+
+// The digit a column's window shows: its committed value corrected by its
+// slider's displacement in whole steps, the sense of the correction set by the
+// face. Values outside 0 to 15 are shown as an arrow.
+int DigitShown(const DeviceState& state, int column);
+
+// Whether band `band` of a slider holding `value` lies in the carry (addition)
+// or borrow (subtraction) range, and is drawn red.
+bool BandIsRed(bool additionSide, int value, int band);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Colour.h"
+
+#include <vector>
+
+// The colour code by which the pointer handlers tell what was hit. Every part of
+// the device that reacts to the pointer is drawn in a colour of its own, and a
+// press is routed by the exact colour of the pixel under it. No other part of
+// the picture may ever take one of these colours.
+//
+// The slot colours look black, but their red is 1, not 0, so they differ from
+// the black of the outlines; their blue names the column. The knob's sign is one
+// step darker than the knob's ring around it.
+namespace HitColours {
+
+inline constexpr Colour ResetBarColour = RGB(124, 124, 124); // clearing bar and its posts
+inline constexpr Colour FlipKnobColour = RGB(203, 203, 203); // plus or minus on the knob
+
+// The main slot of column c and its hook bridge.
+constexpr Colour MainSlotColour(int column) {
+    return RGB(1, 1, column);
+}
+
+// The carry slot of column c, in which the slider of column c + 1 shows.
+constexpr Colour CarrySlotColour(int column) {
+    return RGB(1, 2, column);
+}
+
+// The handlers test the slot colours of columns 0 to 8.
+inline constexpr int FirstHitColumn = 0;
+inline constexpr int LastHitColumn = 8;
+
+// Every reserved colour, for the drawing layer to keep text off them.
+std::vector<Colour> All();
+
+} // namespace HitColours

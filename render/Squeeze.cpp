@@ -1,0 +1,22 @@
+#include "Squeeze.h"
+
+#include "Arithmetic.h"
+#include "Canvas.h"
+
+#include <cmath>
+#include <numbers>
+
+SqueezeEdges SqueezeFor(int angle, int width) {
+    const double halfWidth = width / 2.0;
+    const double shrink = (1 - std::cos(angle * std::numbers::pi / 180)) * halfWidth;
+    return SqueezeEdges{Round(shrink), Round(width - shrink)};
+}
+
+void Squeeze(Canvas& picture, int angle) {
+    const int width = picture.Width();
+    const int height = picture.Height();
+    const SqueezeEdges edges = SqueezeFor(angle, width);
+    Canvas squeezed(width, height);
+    squeezed.CopyRect({edges.Left, 0, edges.Right, height}, picture, {0, 0, width, height});
+    picture.Draw(0, 0, squeezed);
+}
