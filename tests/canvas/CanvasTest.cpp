@@ -1,14 +1,11 @@
 #include "Canvas.h"
 
+#include "ColourPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
-
-// Failures name colours the way the device does.
-void PrintTo(const Colour& c, std::ostream* out) {
-    *out << "RGB(" << int(c.Red) << ", " << int(c.Green) << ", " << int(c.Blue) << ")";
-}
 
 namespace {
 

@@ -4,11 +4,9 @@
 #include <QScreen>
 #include <QThread>
 
-#include <gtest/gtest.h>
+#include "ColourPrinting.h"
 
-void PrintTo(const Colour& c, std::ostream* out) {
-    *out << "RGB(" << int(c.Red) << ", " << int(c.Green) << ", " << int(c.Blue) << ")";
-}
+#include <gtest/gtest.h>
 
 namespace {
 
