@@ -1,6 +1,5 @@
 #include "TForm1.h"
 
-#include "DevicePicture.h"
 #include "TPaintBox.h"
 
 #include <QCheckBox>
@@ -91,6 +90,10 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
         activated_ = true;
         FormActivate();
+        // Here a new window is usually painted before the window manager activates
+        // it, so the start state would stay unseen until something else repaints.
+        // Asking for a paint, as an exposed window does, shows it at once.
+        PB11->update();
     }
 }
 
@@ -99,6 +102,5 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::PB11Paint() {
-    const Canvas picture = ComposeDevicePicture(state_, PB11->width(), PB11->height(), text_);
-    PB11->Present(picture.Image());
+    PB11->Present(painter_.Paint(state_, PB11->width(), PB11->height()).Image());
 }

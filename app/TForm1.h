@@ -1,7 +1,7 @@
 #pragma once
 
+#include "DevicePicture.h"
 #include "DeviceState.h"
-#include "TextCache.h"
 
 #include <QWidget>
 
@@ -48,6 +48,6 @@ private:
     void CentreOnScreen();
 
     DeviceState state_;
-    TextCache text_; // the device's lettering, rendered once for every frame
+    DevicePainter painter_;
     bool activated_ = false;
 };

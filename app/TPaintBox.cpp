@@ -3,13 +3,20 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     // Every pixel comes from the picture: nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TPaintBox::Present(const QImage& picture) {
-    picture_ = picture;
+    // A copy of the pixels, not of the image: the painter goes on drawing into
+    // its own buffer, which must not be shared with the one shown.
+    if (picture_.size() != picture.size() || picture_.format() != picture.format()) {
+        picture_ = QImage(picture.size(), picture.format());
+    }
+    std::copy_n(picture.constBits(), picture.sizeInBytes(), picture_.bits());
     if (!insidePaintEvent_) {
         repaint();
     }

@@ -25,6 +25,12 @@ struct SourceRun {
     int Count = 1;
 };
 
+void AndInto(QRgb* pixels, int from, int to, QRgb value) {
+    for (int i = from; i < to; ++i) {
+        pixels[i] &= value;
+    }
+}
+
 std::vector<SourceRun> MapAxis(int destinationLength, int sourceLength) {
     std::vector<SourceRun> runs(destinationLength);
     for (int d = 0; d < destinationLength; ++d) {
@@ -48,15 +54,49 @@ Canvas::Canvas(int width, int height, TextCache* sharedText)
 
 Canvas::~Canvas() = default;
 
+void Canvas::Reset(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (image_.width() != width || image_.height() != height || !image_.isDetached()) {
+        image_ = QImage(width, height, QImage::Format_RGB32);
+    }
+    image_.fill(ToQRgb(Colours::White));
+    ResetTools();
+}
+
+void Canvas::ResetFrom(const Canvas& background) {
+    if (image_.size() != background.image_.size() || !image_.isDetached()) {
+        image_ = QImage(background.image_.size(), QImage::Format_RGB32);
+    }
+    std::copy_n(background.image_.constBits(), image_.sizeInBytes(), image_.bits());
+    ResetTools();
+}
+
+void Canvas::ResetTools() {
+    Pen = CanvasPen{};
+    Brush = CanvasBrush{};
+    Font = CanvasFont{};
+    penX_ = 0;
+    penY_ = 0;
+}
+
 void Canvas::SetReservedColours(std::vector<Colour> colours) {
     reserved_.clear();
+    reservedRed_.fill(false);
     for (const Colour colour : colours) {
         reserved_.push_back(ToQRgb(colour));
+        reservedRed_[colour.Red] = true;
     }
 }
 
 // ---------------------------------------------------------------------------
 // Pixels and spans
+
+// Asking the image for its bits each time keeps a picture that somebody holds a
+// copy of from being changed behind their back: the image detaches first.
+QRgb* Canvas::Row(int y) {
+    return reinterpret_cast<QRgb*>(image_.bits() + std::ptrdiff_t(y) * image_.bytesPerLine());
+}
 
 void Canvas::FillSpan(int y, int x1, int x2, Colour colour) {
     if (y < 0 || y >= Height()) {
@@ -67,15 +107,47 @@ void Canvas::FillSpan(int y, int x1, int x2, Colour colour) {
     if (x1 >= x2) {
         return;
     }
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    QRgb* line = Row(y);
     std::fill(line + x1, line + x2, ToQRgb(colour));
+}
+
+void Canvas::FillColumn(int x, int y1, int y2, Colour colour) {
+    if (x < 0 || x >= Width()) {
+        return;
+    }
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, Height());
+    if (y1 >= y2) {
+        return;
+    }
+    const std::ptrdiff_t stride = image_.bytesPerLine() / std::ptrdiff_t(sizeof(QRgb));
+    QRgb* pixel = Row(y1) + x;
+    const QRgb value = ToQRgb(colour);
+    for (int y = y1; y < y2; ++y, pixel += stride) {
+        *pixel = value;
+    }
+}
+
+void Canvas::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, Width());
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, Height());
+    if (x1 >= x2 || y1 >= y2) {
+        return;
+    }
+    const QRgb value = ToQRgb(colour);
+    for (int y = y1; y < y2; ++y) {
+        QRgb* line = Row(y);
+        std::fill(line + x1, line + x2, value);
+    }
 }
 
 void Canvas::PutPixel(int x, int y, Colour colour) {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
         return;
     }
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToQRgb(colour);
+    Row(y)[x] = ToQRgb(colour);
 }
 
 std::optional<Colour> Canvas::Pixel(int x, int y) const {
@@ -98,9 +170,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (Pen.Style == PenStyle::Clear) {
         // Without an outline the fill stops one pixel short of the right and bottom.
         if (Brush.IsSolid()) {
-            for (int y = y1; y < y2 - 1; ++y) {
-                FillSpan(y, x1, x2 - 1, Brush.Color());
-            }
+            FillBox(x1, y1, x2 - 1, y2 - 1, Brush.Color());
         }
         return;
     }
@@ -108,20 +178,16 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
         PaintShape(Shape::Rectangle, x1, y1, x2, y2, 0, 0);
         return;
     }
-    if (Brush.IsSolid()) {
-        for (int y = y1 + 1; y < y2 - 1; ++y) {
-            FillSpan(y, x1 + 1, x2 - 1, Brush.Color());
-        }
-    }
     if (x2 - x1 < 1 || y2 - y1 < 1) {
         return;
     }
+    if (Brush.IsSolid()) {
+        FillBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, Brush.Color());
+    }
     FillSpan(y1, x1, x2, Pen.Color);
     FillSpan(y2 - 1, x1, x2, Pen.Color);
-    for (int y = y1 + 1; y < y2 - 1; ++y) {
-        PutPixel(x1, y, Pen.Color);
-        PutPixel(x2 - 1, y, Pen.Color);
-    }
+    FillColumn(x1, y1 + 1, y2 - 1, Pen.Color);
+    FillColumn(x2 - 1, y1 + 1, y2 - 1, Pen.Color);
 }
 
 void Canvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
@@ -208,6 +274,15 @@ void Canvas::ThinLine(int x1, int y1, int x2, int y2) {
         }
         return;
     }
+    if (x1 == x2) {
+        // ... and the sliders' stripes vertical.
+        if (y1 <= y2) {
+            FillColumn(x1, y1, y2, Pen.Color);
+        } else {
+            FillColumn(x1, y2 + 1, y1 + 1, Pen.Color);
+        }
+        return;
+    }
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int stepX = x1 < x2 ? 1 : -1;
@@ -233,12 +308,12 @@ void Canvas::ThinLine(int x1, int y1, int x2, int y2) {
 // Text
 
 int Canvas::TextWidth(const QString& text) {
-    return text_->Metrics(Font).horizontalAdvance(text);
+    return text_->Width(Font, text);
 }
 
 int Canvas::TextHeight(const QString& text) {
     Q_UNUSED(text); // every text of one font has the same cell height
-    return text_->Metrics(Font).height();
+    return text_->Height(Font);
 }
 
 bool Canvas::HasCharacter(char32_t character) {
@@ -251,17 +326,14 @@ QString Canvas::ResolvedFamily() {
 
 void Canvas::TextOut(int x, int y, const QString& text) {
     if (Brush.IsSolid()) {
-        const int bottom = y + TextHeight(text);
-        const int right = x + TextWidth(text);
-        for (int row = y; row < bottom; ++row) {
-            FillSpan(row, x, right, Brush.Color());
-        }
+        FillBox(x, y, x + TextWidth(text), y + TextHeight(text), Brush.Color());
     }
     StampText(x, y, text_->StampFor(Font, text));
 }
 
 bool Canvas::IsReserved(QRgb pixel) const {
-    return std::find(reserved_.begin(), reserved_.end(), pixel) != reserved_.end();
+    return reservedRed_[qRed(pixel)] &&
+           std::find(reserved_.begin(), reserved_.end(), pixel) != reserved_.end();
 }
 
 // Lays the smoothed glyphs over the picture. A glyph's edge is a blend of the
@@ -269,11 +341,11 @@ bool Canvas::IsReserved(QRgb pixel) const {
 // exactly; such a pixel is moved one step of red, which no eye tells apart.
 // Pixels the text does not touch are left alone.
 void Canvas::StampText(int x, int y, const TextCache::Stamp& stamp) {
-    const QRect area =
-        QRect(QPoint(x, y) + stamp.Offset, stamp.Image.size()).intersected(image_.rect());
-    const QPoint from = area.topLeft() - (QPoint(x, y) + stamp.Offset);
+    const QPoint origin = QPoint(x, y) + stamp.Offset;
+    const QRect area = QRect(origin, stamp.Image.size()).intersected(image_.rect());
+    const QPoint from = area.topLeft() - origin;
     for (int row = 0; row < area.height(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(area.top() + row)) + area.left();
+        QRgb* line = Row(area.top() + row) + area.left();
         const auto* ink =
             reinterpret_cast<const QRgb*>(stamp.Image.constScanLine(from.y() + row)) + from.x();
         for (int column = 0; column < area.width(); ++column) {
@@ -284,8 +356,8 @@ void Canvas::StampText(int x, int y, const TextCache::Stamp& stamp) {
             }
             const QRgb old = line[column];
             const int keep = 255 - alpha;
-            const auto blend = [keep](int ink, int ground) {
-                return ink + (ground * keep + 127) / 255;
+            const auto blend = [keep](int inked, int ground) {
+                return inked + (ground * keep + 127) / 255;
             };
             QRgb pixel = qRgb(blend(qRed(source), qRed(old)), blend(qGreen(source), qGreen(old)),
                               blend(qBlue(source), qBlue(old)));
@@ -309,45 +381,91 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
     if (width == 0 || height == 0 || sourceWidth <= 0 || sourceHeight <= 0) {
         return;
     }
-    const bool mirrorX = width < 0;
-    const bool mirrorY = height < 0;
+    const int columnCount = std::abs(width);
     const int left = std::min(destination.Left, destination.Right);
     const int top = std::min(destination.Top, destination.Bottom);
-    const std::vector<SourceRun> columns = MapAxis(std::abs(width), sourceWidth);
     const std::vector<SourceRun> rows = MapAxis(std::abs(height), sourceHeight);
+    const std::vector<SourceRun> columns = MapAxis(columnCount, sourceWidth);
 
+    const QRgb white = ToQRgb(Colours::White);
+    const int insideFrom = std::clamp(-from.Left, 0, sourceWidth);
+    const int insideTo = std::clamp(source.Width() - from.Left, insideFrom, sourceWidth);
+    const bool wholeRowsInside = insideFrom == 0 && insideTo == sourceWidth;
     std::vector<QRgb> combined(sourceWidth);
+
+    // The first and last source column of each destination column, in the
+    // destination's order: a mirrored copy takes the runs from the other end.
+    std::vector<int> firstOf(columnCount);
+    std::vector<int> lastOf(columnCount);
+    int longestRun = 1;
+    for (int c = 0; c < columnCount; ++c) {
+        const int d = width < 0 ? columnCount - 1 - c : c;
+        firstOf[d] = columns[c].First;
+        lastOf[d] = columns[c].First + columns[c].Count - 1;
+        longestRun = std::max(longestRun, columns[c].Count);
+    }
+    // The destination columns that lie inside this picture.
+    const int firstD = std::clamp(-left, 0, columnCount);
+    const int endD = std::clamp(Width() - left, firstD, columnCount);
+
     for (int r = 0; r < int(rows.size()); ++r) {
-        const int y = mirrorY ? top + int(rows.size()) - 1 - r : top + r;
+        const int y = height < 0 ? top + int(rows.size()) - 1 - r : top + r;
         if (y < 0 || y >= Height()) {
             continue;
         }
-        // AND together the source rows that fall on this destination row ...
-        std::fill(combined.begin(), combined.end(), ~QRgb(0));
-        for (int k = 0; k < rows[r].Count; ++k) {
-            const int sy = from.Top + rows[r].First + k;
-            for (int sx = 0; sx < sourceWidth; ++sx) {
-                const std::optional<Colour> pixel = source.Pixel(from.Left + sx, sy);
-                combined[sx] &= pixel ? ToQRgb(*pixel) : ToQRgb(Colours::White);
+        // AND together the source rows that fall on this destination row; pixels
+        // outside the source read as white. A single row inside the source is
+        // read where it lies.
+        const QRgb* sourceRow = nullptr;
+        const int firstRow = from.Top + rows[r].First;
+        if (rows[r].Count == 1 && wholeRowsInside && firstRow >= 0 && firstRow < source.Height()) {
+            sourceRow =
+                reinterpret_cast<const QRgb*>(source.image_.constScanLine(firstRow)) + from.Left;
+        } else {
+            std::fill(combined.begin(), combined.end(), ~QRgb(0));
+            for (int k = 0; k < rows[r].Count; ++k) {
+                const int sy = firstRow + k;
+                if (sy < 0 || sy >= source.Height()) {
+                    AndInto(combined.data(), 0, sourceWidth, white);
+                    continue;
+                }
+                const auto* line =
+                    reinterpret_cast<const QRgb*>(source.image_.constScanLine(sy)) + from.Left;
+                AndInto(combined.data(), 0, insideFrom, white);
+                for (int sx = insideFrom; sx < insideTo; ++sx) {
+                    combined[sx] &= line[sx];
+                }
+                AndInto(combined.data(), insideTo, sourceWidth, white);
             }
+            sourceRow = combined.data();
         }
         // ... then the source columns that fall on each destination column.
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int c = 0; c < int(columns.size()); ++c) {
-            const int x = mirrorX ? left + int(columns.size()) - 1 - c : left + c;
-            if (x < 0 || x >= Width()) {
-                continue;
+        QRgb* line = Row(y);
+        if (longestRun <= 2) {
+            // At most two source pixels per destination pixel, as in all but the
+            // narrowest frames of a turning over: a straight gather.
+            for (int d = firstD; d < endD; ++d) {
+                line[left + d] = sourceRow[firstOf[d]] & sourceRow[lastOf[d]];
             }
-            QRgb pixel = ~QRgb(0);
-            for (int k = 0; k < columns[c].Count; ++k) {
-                pixel &= combined[columns[c].First + k];
+        } else {
+            for (int d = firstD; d < endD; ++d) {
+                QRgb pixel = sourceRow[firstOf[d]];
+                for (int sx = firstOf[d] + 1; sx <= lastOf[d]; ++sx) {
+                    pixel &= sourceRow[sx];
+                }
+                line[left + d] = pixel;
             }
-            line[x] = pixel;
         }
     }
 }
 
 void Canvas::Draw(int x, int y, const Canvas& picture) {
+    if (x == 0 && y == 0 && picture.image_.size() == image_.size() &&
+        picture.image_.format() == image_.format()) {
+        // The whole picture replaced: the common case, a plain copy.
+        std::copy_n(picture.image_.constBits(), image_.sizeInBytes(), image_.bits());
+        return;
+    }
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(x, y), picture.image_);

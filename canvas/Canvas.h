@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -54,6 +55,15 @@ public:
     Canvas(Canvas&&) = default;
     Canvas& operator=(Canvas&&) = default;
 
+    // Starts the picture afresh, as a new canvas would be: white, at the given
+    // size, with a fresh pen, brush and font. Its memory is kept when the size is
+    // the same, so a picture redrawn every frame costs no allocation.
+    void Reset(int width, int height);
+    // The same, starting from a copy of another picture instead of white.
+    void ResetFrom(const Canvas& background);
+    // Exchanges the pictures of two canvases, nothing else.
+    void SwapPixels(Canvas& other) { image_.swap(other.image_); }
+
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
 
@@ -88,7 +98,11 @@ public:
 private:
     enum class Shape { Rectangle, RoundRect, Ellipse };
 
-    void FillSpan(int y, int x1, int x2, Colour colour); // columns x1 .. x2 - 1
+    void ResetTools();
+    QRgb* Row(int y);                                      // the picture's own pixels, writable
+    void FillSpan(int y, int x1, int x2, Colour colour);   // columns x1 .. x2 - 1
+    void FillColumn(int x, int y1, int y2, Colour colour); // rows y1 .. y2 - 1
+    void FillBox(int x1, int y1, int x2, int y2, Colour colour);
     void PutPixel(int x, int y, Colour colour);
     void ThinLine(int x1, int y1, int x2, int y2);
     void PaintShape(Shape shape, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
@@ -100,6 +114,7 @@ private:
     int penX_ = 0;
     int penY_ = 0;
     std::vector<QRgb> reserved_;
+    std::array<bool, 256> reservedRed_{}; // quick test: a reserved colour has this red
     std::unique_ptr<TextCache> ownText_;
     TextCache* text_ = nullptr;
 };

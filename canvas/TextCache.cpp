@@ -5,35 +5,59 @@
 
 #include <algorithm>
 
-QString TextCache::FaceKey(const CanvasFont& font) {
-    return font.Name + QLatin1Char('|') + QString::number(font.PixelSize()) +
-           (font.Bold ? QStringLiteral("|b") : QStringLiteral("|r"));
+namespace {
+
+bool SameFace(const QString& name, int pixelSize, bool bold, const CanvasFont& font) {
+    return pixelSize == font.PixelSize() && bold == font.Bold && name == font.Name;
 }
 
-const TextCache::Face& TextCache::FaceFor(const CanvasFont& font) {
-    const QString key = FaceKey(font);
-    auto found = faces_.find(key);
-    if (found == faces_.end()) {
-        QFont qtFont(font.Name);
-        qtFont.setPixelSize(std::max(font.PixelSize(), 1));
-        qtFont.setBold(font.Bold);
-        // Grey smoothing only: coloured fringes would put colours into the picture
-        // that none of the device's parts has.
-        qtFont.setStyleStrategy(QFont::NoSubpixelAntialias);
-        found = faces_
-                    .emplace(key, std::make_unique<Face>(Face{qtFont, QFontMetrics(qtFont),
-                                                              QFontInfo(qtFont).family()}))
-                    .first;
+QFont MakeFont(const CanvasFont& font) {
+    QFont qtFont(font.Name);
+    qtFont.setPixelSize(std::max(font.PixelSize(), 1));
+    qtFont.setBold(font.Bold);
+    // Grey smoothing only: coloured fringes would put colours into the picture
+    // that none of the device's parts has.
+    qtFont.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return qtFont;
+}
+
+} // namespace
+
+TextCache::Face& TextCache::FaceFor(const CanvasFont& font) {
+    if (last_ != nullptr && SameFace(last_->Name, last_->PixelSize, last_->Bold, font)) {
+        return *last_;
     }
-    return *found->second;
+    for (const auto& face : faces_) {
+        if (SameFace(face->Name, face->PixelSize, face->Bold, font)) {
+            last_ = face.get();
+            return *last_;
+        }
+    }
+    const QFont qtFont = MakeFont(font);
+    faces_.push_back(std::make_unique<Face>(Face{font.Name,
+                                                 font.PixelSize(),
+                                                 font.Bold,
+                                                 qtFont,
+                                                 QFontMetrics(qtFont),
+                                                 QFontInfo(qtFont).family(),
+                                                 {},
+                                                 {},
+                                                 {}}));
+    last_ = faces_.back().get();
+    return *last_;
 }
 
-const QFont& TextCache::Font(const CanvasFont& font) {
-    return FaceFor(font).Font;
+int TextCache::Width(const CanvasFont& font, const QString& text) {
+    Face& face = FaceFor(font);
+    auto found = face.Widths.find(text);
+    if (found == face.Widths.end()) {
+        found = face.Widths.emplace(text, face.Metrics.horizontalAdvance(text)).first;
+    }
+    return found->second;
 }
 
-const QFontMetrics& TextCache::Metrics(const CanvasFont& font) {
-    return FaceFor(font).Metrics;
+int TextCache::Height(const CanvasFont& font) {
+    return FaceFor(font).Metrics.height();
 }
 
 QString TextCache::ResolvedFamily(const CanvasFont& font) {
@@ -41,22 +65,32 @@ QString TextCache::ResolvedFamily(const CanvasFont& font) {
 }
 
 bool TextCache::HasCharacter(const CanvasFont& font, char32_t character) {
-    const QString key = FaceKey(font) + QLatin1Char('|') + QString::number(character);
-    auto found = characters_.find(key);
-    if (found == characters_.end()) {
-        found = characters_.emplace(key, Metrics(font).inFontUcs4(character)).first;
+    Face& face = FaceFor(font);
+    auto found = face.Characters.find(character);
+    if (found == face.Characters.end()) {
+        found = face.Characters.emplace(character, face.Metrics.inFontUcs4(character)).first;
     }
     return found->second;
 }
 
 const TextCache::Stamp& TextCache::StampFor(const CanvasFont& font, const QString& text) {
-    const QString key = FaceKey(font) + QLatin1Char('|') + QString::number(font.Color.Packed()) +
-                        QLatin1Char('|') + text;
-    auto found = stamps_.find(key);
-    if (found != stamps_.end()) {
-        return found->second;
+    Face& face = FaceFor(font);
+    const std::uint32_t colour = font.Color.Packed();
+    auto byColour = std::find_if(face.StampsByColour.begin(), face.StampsByColour.end(),
+                                 [colour](const auto& entry) { return entry.first == colour; });
+    if (byColour == face.StampsByColour.end()) {
+        face.StampsByColour.emplace_back(colour, Stamps{});
+        byColour = face.StampsByColour.end() - 1;
     }
-    const Face& face = FaceFor(font);
+    Stamps& stamps = byColour->second;
+    auto found = stamps.find(text);
+    if (found == stamps.end()) {
+        found = stamps.emplace(text, Render(face, font.Color, text)).first;
+    }
+    return found->second;
+}
+
+TextCache::Stamp TextCache::Render(const Face& face, Colour colour, const QString& text) {
     // The ink may reach outside the cell (overhangs); leave a pixel of room around.
     const QRect cell(0, 0, face.Metrics.horizontalAdvance(text), face.Metrics.height());
     const QRect ink = face.Metrics.boundingRect(text).translated(0, face.Metrics.ascent());
@@ -67,8 +101,8 @@ const TextCache::Stamp& TextCache::StampFor(const CanvasFont& font, const QStrin
     QPainter painter(&stamp.Image);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(face.Font);
-    painter.setPen(QColor(font.Color.Red, font.Color.Green, font.Color.Blue));
+    painter.setPen(QColor(colour.Red, colour.Green, colour.Blue));
     painter.drawText(QPoint(-area.left(), face.Metrics.ascent() - area.top()), text);
     painter.end();
-    return stamps_.emplace(key, std::move(stamp)).first->second;
+    return stamp;
 }

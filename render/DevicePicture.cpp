@@ -8,29 +8,83 @@
 #include "Squeeze.h"
 
 namespace {
-constexpr int ColumnsShown = 9;
-}
 
-Canvas ComposeDevicePicture(DeviceState& state, int width, int height, TextCache& text) {
-    Canvas picture(width, height, &text);
+constexpr int ColumnsShown = 9;
+
+void StartPicture(Canvas& picture) {
     picture.SetReservedColours(HitColours::All());
     picture.Font.Name = QStringLiteral("Arial");
+}
 
-    const DeviceGeometry g = MakeDeviceGeometry(width, height);
-    DrawClearingBar(picture, g, state.ResetLift);
+// The body from its outline to the face label: everything below the clearing bar
+// that does not belong to a column.
+void DrawBodyParts(Canvas& picture, const DeviceGeometry& g, bool additionSide) {
     DrawBody(picture, g);
     DrawBevel(picture, g);
     DrawFacePlate(picture, g);
     DrawGreyBand(picture, g);
     DrawRails(picture, g);
     DrawBrandPlate(picture, g);
-    DrawTurningKnob(picture, g, state.AdditionSide);
-    DrawFaceLabel(picture, g, state.AdditionSide);
+    DrawTurningKnob(picture, g, additionSide);
+    DrawFaceLabel(picture, g, additionSide);
+}
+
+void SqueezeWhileTurning(Canvas& picture, const DeviceState& state, Canvas& scratch) {
+    if (state.FlipAngle != 0) {
+        Squeeze(picture, state.FlipAngle, scratch);
+    }
+}
+
+// The clearing bar stays above the body's top edge as long as it is not pushed
+// below its rest position; only then can it be drawn over a finished body.
+bool BarClearsTheBody(const DeviceState& state) {
+    return state.ResetLift >= 0;
+}
+
+} // namespace
+
+Canvas ComposeDevicePicture(DeviceState& state, int width, int height, TextCache& text) {
+    Canvas picture(width, height, &text);
+    Canvas scratch(width, height, &text);
+    StartPicture(picture);
+    const DeviceGeometry g = MakeDeviceGeometry(width, height);
+    DrawClearingBar(picture, g, state.ResetLift);
+    DrawBodyParts(picture, g, state.AdditionSide);
     for (int column = 0; column < ColumnsShown; ++column) {
         DrawColumn(picture, g, state, column);
     }
-    if (state.FlipAngle != 0) {
-        Squeeze(picture, state.FlipAngle);
-    }
+    SqueezeWhileTurning(picture, state, scratch);
     return picture;
+}
+
+const Canvas& DevicePainter::Background(bool additionSide, int width, int height) {
+    Canvas& background = backgrounds_[additionSide];
+    if (!backgroundReady_[additionSide] || background.Width() != width ||
+        background.Height() != height) {
+        background.Reset(width, height);
+        StartPicture(background);
+        const DeviceGeometry g = MakeDeviceGeometry(width, height);
+        DrawBodyParts(background, g, additionSide);
+        for (int column = 0; column < ColumnsShown; ++column) {
+            DrawColumnFixedParts(background, g, column);
+        }
+        backgroundReady_[additionSide] = true;
+    }
+    return background;
+}
+
+const Canvas& DevicePainter::Paint(DeviceState& state, int width, int height) {
+    if (!BarClearsTheBody(state)) {
+        picture_ = ComposeDevicePicture(state, width, height, text_);
+        return picture_;
+    }
+    picture_.ResetFrom(Background(state.AdditionSide, width, height));
+    StartPicture(picture_);
+    const DeviceGeometry g = MakeDeviceGeometry(width, height);
+    DrawClearingBar(picture_, g, state.ResetLift);
+    for (int column = 0; column < ColumnsShown; ++column) {
+        DrawColumnMovingParts(picture_, g, state, column);
+    }
+    SqueezeWhileTurning(picture_, state, scratch_);
+    return picture_;
 }

@@ -80,15 +80,28 @@ QString ArrowText(Canvas& canvas, bool up) {
     return QString(QChar(up ? SymbolArrowUp : SymbolArrowDown));
 }
 
-void DrawWindow(Canvas& canvas, const DeviceGeometry& g, const DeviceState& state, int c) {
+void DrawWindow(Canvas& canvas, const DeviceGeometry& g, int c) {
     const int eighteenth = g.FaceWidth / 18;
-    const int thirtySixth = g.FaceWidth / 36;
     const int cellRight = g.ColumnLeft(c) + g.ColumnPitch;
-
+    // Drawn after a slider, the pen is solid and one pixel wide already; drawn
+    // after the previous column's slots alone, it is not.
+    canvas.Pen.Style = PenStyle::Solid;
+    canvas.Pen.Width = 1;
     canvas.Brush.SetColor(DeviceColours::WindowGrey);
     canvas.Pen.Color = DeviceColours::WindowGrey;
     canvas.Ellipse(cellRight - eighteenth - 9, g.RailY + 22, cellRight - 7,
                    g.RailY + 24 + eighteenth);
+}
+
+void DrawDigit(Canvas& canvas, const DeviceGeometry& g, const DeviceState& state, int c) {
+    const int eighteenth = g.FaceWidth / 18;
+    const int thirtySixth = g.FaceWidth / 36;
+    const int cellRight = g.ColumnLeft(c) + g.ColumnPitch;
+
+    // What the window's disc left set, for a digit drawn without it.
+    canvas.Brush.SetColor(DeviceColours::WindowGrey);
+    canvas.Font.Name = QStringLiteral("Arial");
+    canvas.Font.Bold = true;
 
     const int shown = DigitShown(state, c);
     QString text;
@@ -235,7 +248,8 @@ bool BandIsRed(bool additionSide, int value, int band) {
 
 void DrawColumn(Canvas& canvas, const DeviceGeometry& g, DeviceState& state, int column) {
     StoreLayout(state, g);
-    DrawWindow(canvas, g, state, column);
+    DrawWindow(canvas, g, column);
+    DrawDigit(canvas, g, state, column);
     if (column == LastColumn) {
         DrawLastSlider(canvas, g, state);
         return;
@@ -243,4 +257,23 @@ void DrawColumn(Canvas& canvas, const DeviceGeometry& g, DeviceState& state, int
     DrawSlots(canvas, g, column);
     DrawSlider(canvas, g, state, column);
     DrawScale(canvas, g, column);
+}
+
+void DrawColumnFixedParts(Canvas& canvas, const DeviceGeometry& g, int column) {
+    DrawWindow(canvas, g, column);
+    if (column != LastColumn) {
+        DrawSlots(canvas, g, column);
+        DrawScale(canvas, g, column);
+    }
+}
+
+void DrawColumnMovingParts(Canvas& canvas, const DeviceGeometry& g, DeviceState& state,
+                           int column) {
+    StoreLayout(state, g);
+    DrawDigit(canvas, g, state, column);
+    if (column == LastColumn) {
+        DrawLastSlider(canvas, g, state);
+    } else {
+        DrawSlider(canvas, g, state, column);
+    }
 }

@@ -18,6 +18,16 @@ struct DeviceState;
 // picture last drawn.
 void DrawColumn(Canvas& canvas, const DeviceGeometry& g, DeviceState& state, int column);
 
+// The same column in two halves, for a painter that keeps what never changes from
+// frame to frame. The halves touch different pixels, so drawing all fixed parts
+// first and the moving parts over them gives the very same picture.
+//
+// Fixed: the window's disc, the slots with the hook bridge, the scale.
+void DrawColumnFixedParts(Canvas& canvas, const DeviceGeometry& g, int column);
+// Moving: the digit or arrow in the window and the slider. Sets every drawing
+// tool it uses, and stores the layout into the state like DrawColumn.
+void DrawColumnMovingParts(Canvas& canvas, const DeviceGeometry& g, DeviceState& state, int column);
+
 // The digit a column's window shows: its committed value corrected by its
 // slider's displacement in whole steps, the sense of the correction set by the
 // face. Values outside 0 to 15 are shown as an arrow.

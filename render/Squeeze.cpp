@@ -12,11 +12,12 @@ SqueezeEdges SqueezeFor(int angle, int width) {
     return SqueezeEdges{Round(shrink), Round(width - shrink)};
 }
 
-void Squeeze(Canvas& picture, int angle) {
+void Squeeze(Canvas& picture, int angle, Canvas& scratch) {
     const int width = picture.Width();
     const int height = picture.Height();
     const SqueezeEdges edges = SqueezeFor(angle, width);
-    Canvas squeezed(width, height);
-    squeezed.CopyRect({edges.Left, 0, edges.Right, height}, picture, {0, 0, width, height});
-    picture.Draw(0, 0, squeezed);
+    scratch.Reset(width, height);
+    scratch.CopyRect({edges.Left, 0, edges.Right, height}, picture, {0, 0, width, height});
+    // The squeezed picture replaces the whole of the first one.
+    picture.SwapPixels(scratch);
 }

@@ -15,5 +15,6 @@ struct SqueezeEdges {
 };
 SqueezeEdges SqueezeFor(int angle, int width);
 
-// Replaces the picture by its squeezed image.
-void Squeeze(Canvas& picture, int angle);
+// Replaces the picture by its squeezed image, composed in `scratch`, which is left
+// holding the picture as it was.
+void Squeeze(Canvas& picture, int angle, Canvas& scratch);

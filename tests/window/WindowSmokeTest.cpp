@@ -1,3 +1,6 @@
+#include "DevicePicture.h"
+#include "DeviceState.h"
+#include "HitColours.h"
 #include "RealWindow.h"
 
 #include <QGuiApplication>
@@ -51,6 +54,29 @@ TEST_F(RealWindowTest, StaysAliveAndShowsTheWhiteStripWithTheCheckbox) {
         }
     }
     EXPECT_GT(dark, 100) << "checkbox not drawn";
+}
+
+// The window is painted before it is first activated; the activation puts the
+// device into its start state, and the screen must then show it: the addition
+// face with every window at 0, pixel for pixel the picture of that state.
+TEST_F(RealWindowTest, ShowsTheDeviceInItsStartState) {
+    QThread::msleep(300);
+    const QImage shot = window.Grab();
+    RealWindow::Keep(shot, QStringLiteral("start-device"));
+    EXPECT_EQ(RealWindow::PixelOf(shot, QPoint(236, 550)), HitColours::FlipKnobColour)
+        << "the knob shows a plus";
+
+    DeviceState start;
+    ApplyStartValues(start);
+    TextCache text;
+    const Canvas expected = ComposeDevicePicture(start, 474, 672, text);
+    int differing = 0;
+    for (int y = 0; y < 672; ++y) {
+        for (int x = 0; x < 474; ++x) {
+            differing += !(RealWindow::PixelOf(shot, QPoint(x, y)) == expected.Pixel(x, y));
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels of the paint box unlike the start picture";
 }
 
 } // namespace

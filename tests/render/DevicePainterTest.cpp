@@ -1,0 +1,84 @@
+#include "DevicePicture.h"
+#include "DeviceState.h"
+#include "TextCache.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+// Where two pictures first differ, for the failure message.
+std::string FirstDifference(const Canvas& a, const Canvas& b) {
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            const Colour p = *a.Pixel(x, y);
+            const Colour q = *b.Pixel(x, y);
+            if (!(p == q)) {
+                return "(" + std::to_string(x) + ", " + std::to_string(y) +
+                       "): " + std::to_string(p.Packed()) + " against " +
+                       std::to_string(q.Packed());
+            }
+        }
+    }
+    return "none";
+}
+
+// The painter starts every frame from a background of the parts that never
+// change; the picture must be exactly the one that drawing every step gives. A
+// run of frames goes through many states, switching faces, as an animation would.
+TEST(DevicePainter, PaintsExactlyWhatDrawingEveryStepPaints) {
+    DevicePainter painter;
+    TextCache text;
+    std::mt19937 random(20261215);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int frame = 0; frame < 120; ++frame) {
+        DeviceState state;
+        ApplyStartValues(state);
+        state.AdditionSide = pick(0, 1) == 1;
+        for (int c = 0; c < DeviceState::ColumnCount; ++c) {
+            state.SliderValue[c] = pick(0, 9) == 0 ? pick(-8, 24) : pick(0, 15);
+            state.SliderOffset[c] = pick(0, 3) == 0 ? pick(-300, 300) : 0;
+        }
+        state.ResetLift = pick(0, 4) == 0 ? pick(0, 30) : 0;
+        state.FlipAngle = pick(0, 5) == 0 ? 8 * pick(-11, 12) - (pick(0, 1) ? 2 : 0) : 0;
+
+        DeviceState drawnInFull = state;
+        const Canvas expected = ComposeDevicePicture(drawnInFull, 474, 672, text);
+        DeviceState painted = state;
+        const Canvas& actual = painter.Paint(painted, 474, 672);
+
+        ASSERT_TRUE(actual.Image() == expected.Image())
+            << "frame " << frame << " first differs at " << FirstDifference(actual, expected);
+        ASSERT_EQ(painted, drawnInFull) << "frame " << frame << ": the stored layout";
+    }
+}
+
+TEST(DevicePainter, StoresTheLayoutOfItsPicture) {
+    DevicePainter painter;
+    DeviceState state;
+    ApplyStartValues(state);
+    painter.Paint(state, 474, 672);
+    EXPECT_EQ(state.SlotTop, 220);
+    EXPECT_EQ(state.MainSlotBottom, 509);
+    EXPECT_EQ(state.CarrySlotBottom, 246);
+    EXPECT_EQ(state.StepHeight, 578.0 / 33.0);
+}
+
+// A bar pushed below its rest position would reach into the body; the painter
+// then draws everything in order and still agrees.
+TEST(DevicePainter, AgreesWhenTheBarIsPushedDown) {
+    DevicePainter painter;
+    TextCache text;
+    DeviceState state;
+    ApplyStartValues(state);
+    state.ResetLift = -12;
+    DeviceState copy = state;
+    EXPECT_TRUE(painter.Paint(state, 474, 672).Image() ==
+                ComposeDevicePicture(copy, 474, 672, text).Image());
+}
+
+} // namespace
