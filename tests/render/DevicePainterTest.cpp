@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -16,9 +17,9 @@ std::string FirstDifference(const Canvas& a, const Canvas& b) {
             const Colour p = *a.Pixel(x, y);
             const Colour q = *b.Pixel(x, y);
             if (!(p == q)) {
-                return "(" + std::to_string(x) + ", " + std::to_string(y) +
-                       "): " + std::to_string(p.Packed()) + " against " +
-                       std::to_string(q.Packed());
+                std::ostringstream where;
+                where << "(" << x << ", " << y << "): " << p.Packed() << " against " << q.Packed();
+                return where.str();
             }
         }
     }
