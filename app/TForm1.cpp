@@ -3,6 +3,7 @@
 #include "TPaintBox.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -57,6 +58,15 @@ void TForm1::SetUpPaintBox() {
     PB11->setObjectName(QStringLiteral("PB11"));
     PB11->setGeometry(0, 0, ClientWidth, ClientHeight - PanelHeight);
     PB11->OnPaint = [this] { PB11Paint(); };
+    PB11->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+        PB11MouseDown(button, shift, x, y);
+    };
+    PB11->OnMouseMove = [this](Qt::MouseButton, Qt::KeyboardModifiers shift, int x, int y) {
+        PB11MouseMove(shift, x, y);
+    };
+    PB11->OnMouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+        PB11MouseUp(button, shift, x, y);
+    };
 }
 
 void TForm1::SetUpPanel() {
@@ -99,6 +109,25 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::FormActivate() {
     ApplyStartValues(state_);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    closed_ = true;
+    QWidget::closeEvent(event);
+}
+
+void TForm1::PB11MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    routing_.MouseDown(PB11->ColourAt(x, y), x, y, CheckBox1->isChecked());
+}
+
+void TForm1::PB11MouseMove(Qt::KeyboardModifiers, int x, int y) {
+    const std::optional<Colour> colour = PB11->ColourAt(x, y);
+    PB11->ShowHandPointer(PointerShapeFor(colour) == PointerShape::Hand);
+    routing_.MouseMove(colour, x, y);
+}
+
+void TForm1::PB11MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    routing_.MouseUp(x, y);
 }
 
 void TForm1::PB11Paint() {

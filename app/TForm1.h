@@ -2,6 +2,8 @@
 
 #include "DevicePicture.h"
 #include "DeviceState.h"
+#include "FormHost.h"
+#include "PointerRouting.h"
 
 #include <QWidget>
 
@@ -37,9 +39,18 @@ public:
     void FormActivate();
     // Composes the whole device afresh and shows it in the paint box.
     void PB11Paint();
+    // The paint box's pointer handlers, in paint-box pixels. Each reads the
+    // colour under the pointer from the picture shown and hands over to the
+    // device's pointer routing.
+    void PB11MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void PB11MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void PB11MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+    bool IsClosed() const { return closed_; }
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void SetUpWindow();
@@ -49,5 +60,8 @@ private:
 
     DeviceState state_;
     DevicePainter painter_;
+    FormHost host_{*this};
+    PointerRouting routing_{state_, host_};
     bool activated_ = false;
+    bool closed_ = false;
 };

@@ -1,5 +1,6 @@
 #include "TPaintBox.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -8,6 +9,8 @@
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     // Every pixel comes from the picture: nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Moves matter with no button held too: the pointer's shape follows them.
+    setMouseTracking(true);
 }
 
 void TPaintBox::Present(const QImage& picture) {
@@ -17,17 +20,21 @@ void TPaintBox::Present(const QImage& picture) {
         picture_ = QImage(picture.size(), picture.format());
     }
     std::copy_n(picture.constBits(), picture.sizeInBytes(), picture_.bits());
-    if (!insidePaintEvent_) {
+    if (!presenting_) {
+        presenting_ = true;
         repaint();
+        presenting_ = false;
     }
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
-    insidePaintEvent_ = true;
-    if (OnPaint) {
+    // Asked by the window system: compose a fresh picture first. Asked by
+    // Present: the picture is fresh already.
+    if (!presenting_ && OnPaint) {
+        presenting_ = true;
         OnPaint();
+        presenting_ = false;
     }
-    insidePaintEvent_ = false;
 
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -36,4 +43,41 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         return;
     }
     painter.drawImage(event->rect(), picture_, event->rect());
+}
+
+std::optional<Colour> TPaintBox::ColourAt(int x, int y) const {
+    if (!picture_.rect().contains(x, y) || !rect().contains(x, y)) {
+        return std::nullopt;
+    }
+    const QRgb pixel = reinterpret_cast<const QRgb*>(picture_.constScanLine(y))[x];
+    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+void TPaintBox::ShowHandPointer(bool hand) {
+    if (hand) {
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (OnMouseDown) {
+        OnMouseDown(event->button(), event->modifiers(), at.x(), at.y());
+    }
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (OnMouseMove) {
+        OnMouseMove(event->button(), event->modifiers(), at.x(), at.y());
+    }
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (OnMouseUp) {
+        OnMouseUp(event->button(), event->modifiers(), at.x(), at.y());
+    }
 }

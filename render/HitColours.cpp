@@ -8,3 +8,34 @@ std::vector<Colour> HitColours::All() {
     }
     return colours;
 }
+
+bool HitColours::IsResetBar(std::optional<Colour> colour) {
+    return colour == ResetBarColour;
+}
+
+bool HitColours::IsFlipKnob(std::optional<Colour> colour) {
+    return colour == FlipKnobColour;
+}
+
+std::optional<int> HitColours::MainSlotColumn(std::optional<Colour> colour) {
+    for (int c = FirstHitColumn; c <= LastHitColumn; ++c) {
+        if (colour == MainSlotColour(c)) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> HitColours::CarrySlotColumn(std::optional<Colour> colour) {
+    for (int c = FirstHitColumn; c <= LastHitColumn; ++c) {
+        if (colour == CarrySlotColour(c)) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+bool HitColours::IsActive(std::optional<Colour> colour) {
+    return IsResetBar(colour) || IsFlipKnob(colour) || MainSlotColumn(colour) ||
+           CarrySlotColumn(colour);
+}

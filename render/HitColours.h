@@ -2,6 +2,7 @@
 
 #include "Colour.h"
 
+#include <optional>
 #include <vector>
 
 // The colour code by which the pointer handlers tell what was hit. Every part of
@@ -33,5 +34,16 @@ inline constexpr int LastHitColumn = 8;
 
 // Every reserved colour, for the drawing layer to keep text off them.
 std::vector<Colour> All();
+
+// What a colour read under the pointer names. A point whose colour cannot be read
+// (outside the paint box) has none, and names nothing.
+bool IsResetBar(std::optional<Colour> colour);
+bool IsFlipKnob(std::optional<Colour> colour);
+// The column 0 .. 8 whose main slot or hook bridge has the colour.
+std::optional<int> MainSlotColumn(std::optional<Colour> colour);
+// The column 0 .. 8 whose carry slot has the colour.
+std::optional<int> CarrySlotColumn(std::optional<Colour> colour);
+// Whether the colour belongs to a part that reacts to the pointer.
+bool IsActive(std::optional<Colour> colour);
 
 } // namespace HitColours

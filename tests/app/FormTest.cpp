@@ -88,4 +88,39 @@ TEST(Form, FormActivateRunsOnlyOnce) {
     EXPECT_FALSE(form.State().AdditionSide);
 }
 
+// The paint box's events reach the device: any button, any modifier keys.
+TEST(Form, RightButtonWithShiftOnTheBarClearsTheDevice) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.FormActivate();
+    form.State().SliderValue[4] = 11;
+    form.PB11Paint();
+    QTest::mousePress(form.PB11, Qt::RightButton, Qt::ShiftModifier, QPoint(237, 30));
+    EXPECT_EQ(form.State().SliderValue[4], 0);
+    EXPECT_EQ(form.State().ResetLift, 0);
+}
+
+TEST(Form, MiddleButtonOnTheKnobTurnsTheDeviceOver) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.FormActivate();
+    form.PB11Paint();
+    QTest::mousePress(form.PB11, Qt::MiddleButton, Qt::ControlModifier, QPoint(236, 558));
+    EXPECT_FALSE(form.State().AdditionSide);
+}
+
+TEST(Form, PointerTurnsIntoAHandOverTheClearingBar) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.FormActivate();
+    form.PB11Paint();
+    QTest::mouseMove(form.PB11, QPoint(237, 30));
+    EXPECT_EQ(form.PB11->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(form.PB11, QPoint(100, 100));
+    EXPECT_EQ(form.PB11->cursor().shape(), Qt::ArrowCursor);
+}
+
 } // namespace

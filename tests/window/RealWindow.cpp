@@ -1,5 +1,6 @@
 #include "RealWindow.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -107,6 +108,28 @@ QImage RealWindow::Grab() const {
     return screen->grabWindow(0, client.x(), client.y(), client.width(), client.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage RealWindow::GrabWhenStill(int* took, int timeoutMs) const {
+    constexpr int QuietMs = 250; // no change for this long: the animation is over
+    QElapsedTimer clock;
+    clock.start();
+    QImage last = Grab();
+    qint64 lastChange = 0;
+    while (clock.elapsed() < timeoutMs) {
+        QThread::msleep(10);
+        const QImage now = Grab();
+        if (now != last) {
+            last = now;
+            lastChange = clock.elapsed();
+        } else if (clock.elapsed() - lastChange >= QuietMs) {
+            break;
+        }
+    }
+    if (took != nullptr) {
+        *took = int(lastChange);
+    }
+    return last;
 }
 
 std::optional<Colour> RealWindow::PixelOf(const QImage& shot, QPoint at) {

@@ -45,6 +45,10 @@ public:
 
     // A screenshot of the client area, as the screen shows it.
     QImage Grab() const;
+    // Waits until the screen stops changing (an animation has ended), and
+    // returns the last screenshot; `took` gets the time from the call on to the
+    // last change seen, in milliseconds.
+    QImage GrabWhenStill(int* took = nullptr, int timeoutMs = 15000) const;
     static std::optional<Colour> PixelOf(const QImage& shot, QPoint at);
     // Keeps a screenshot for a person to look at, as NAME.png in the folder named
     // by QUERSOLT_SHOT_DIR, when that is set.

@@ -1,0 +1,17 @@
+#include "FormHost.h"
+
+#include "TForm1.h"
+
+#include <QCoreApplication>
+
+void FormHost::Repaint() {
+    form_.PB11Paint();
+}
+
+void FormHost::ProcessPendingMessages() {
+    QCoreApplication::processEvents();
+}
+
+bool FormHost::WindowClosed() const {
+    return form_.IsClosed();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "AnimationHost.h"
+
+#include <chrono>
+
+class TForm1;
+
+// The device's animations run against the real window: each frame is the form's
+// paint, shown at once, and held on the screen long enough to be seen.
+class FormHost : public AnimationHost {
+public:
+    // How long each animation frame stays on the screen before the next is
+    // drawn: a 16-step slide takes about 0.7 s, a turning over about 0.13 s, a
+    // clearing about 0.3 s.
+    static constexpr std::chrono::milliseconds FrameHold{5};
+
+    explicit FormHost(TForm1& form) : AnimationHost(FrameHold), form_(form) {}
+
+    void Repaint() override;
+    void ProcessPendingMessages() override;
+    bool WindowClosed() const override;
+
+private:
+    TForm1& form_;
+};

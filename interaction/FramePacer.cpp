@@ -1,0 +1,13 @@
+#include "FramePacer.h"
+
+#include <thread>
+
+void FramePacer::WaitForNextFrame() const {
+    if (hold_.count() > 0 && lastShown_) {
+        std::this_thread::sleep_until(*lastShown_ + hold_);
+    }
+}
+
+void FramePacer::FrameShown() {
+    lastShown_ = Clock::now();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+// Keeps the frames of an animation apart. A frame of the device composes in well
+// under a millisecond, so an animation drawn as fast as it can be would be over
+// before anyone saw it. The pacer makes every frame stay on the screen for at
+// least the hold before the next one is drawn. It sleeps: nothing else happens
+// in the window meanwhile, as nothing happens between the frames of an animation
+// that lets no messages through.
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit FramePacer(std::chrono::microseconds hold) : hold_(hold) {}
+
+    void WaitForNextFrame() const;
+    void FrameShown();
+
+private:
+    std::chrono::microseconds hold_;
+    std::optional<Clock::time_point> lastShown_;
+};

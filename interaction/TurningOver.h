@@ -1,0 +1,13 @@
+#pragma once
+
+class AnimationHost;
+struct DeviceState;
+
+// A press on the turning knob: the device narrows to its edge in steps of 8
+// degrees (8 .. 96, twelve frames showing the old face), turns over to its other
+// face, and widens again (-82 .. 6, twelve frames showing the new face), then
+// stands face-on: 25 frames. Nothing changes but the face and the angle; column
+// values, slider displacements and a drag under way are left alone.
+//
+// It runs to its end without letting the window handle anything.
+void FlipDevice(DeviceState& state, AnimationHost& host);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "AnimationHost.h"
+#include "DevicePicture.h"
+#include "DeviceState.h"
+#include "PointerRouting.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The device headless: its state, a host that composes every frame as the window
+// would, records it, and lets a test slip presses, moves and releases in where
+// the window would handle its messages, and the pointer routing on top, reading
+// colours from the picture last shown. Frames are not held.
+class RecordingHost : public AnimationHost {
+public:
+    explicit RecordingHost(DeviceState& state)
+        : AnimationHost(std::chrono::microseconds(0)), state_(state) {}
+
+    void Repaint() override {
+        picture_ = &painter_.Paint(state_, Width, Height);
+        Frames.push_back(state_);
+    }
+    void ProcessPendingMessages() override {
+        ++MessagePasses;
+        if (BetweenFrames) {
+            BetweenFrames(MessagePasses);
+        }
+    }
+
+    std::optional<Colour> ColourAt(int x, int y) const {
+        return picture_ == nullptr ? std::nullopt : picture_->Pixel(x, y);
+    }
+    const Canvas& Picture() const { return *picture_; }
+
+    static constexpr int Width = 474;
+    static constexpr int Height = 672;
+
+    std::vector<DeviceState> Frames; // the state as each repaint showed it
+    int MessagePasses = 0;
+    // Runs at every pass of message handling, with the pass's number from 1.
+    std::function<void(int pass)> BetweenFrames;
+
+private:
+    DeviceState& state_;
+    DevicePainter painter_;
+    const Canvas* picture_ = nullptr;
+};
+
+struct DeviceRig {
+    DeviceRig() {
+        ApplyStartValues(State);
+        Host.Repaint(); // the first paint, as after start-up
+        Host.Frames.clear();
+    }
+
+    void Press(int x, int y) { Routing.MouseDown(Host.ColourAt(x, y), x, y, Automatic); }
+    void Move(int x, int y) { Routing.MouseMove(Host.ColourAt(x, y), x, y); }
+    void Release(int x, int y) { Routing.MouseUp(x, y); }
+    // Shows the state as it now stands, as a paint request would.
+    void Repaint() { Host.Repaint(); }
+    int Repaints() const { return int(Host.Frames.size()); }
+
+    DeviceState State;
+    RecordingHost Host{State};
+    PointerRouting Routing{State, Host};
+    bool Automatic = true;
+};
