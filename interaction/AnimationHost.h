@@ -36,6 +36,7 @@ public:
         if (WindowClosed()) {
             return;
         }
+        FrameComing(frame);
         if (frame == Frame::Seen) {
             pacer_.WaitForNextFrame();
         }
@@ -44,6 +45,11 @@ public:
             pacer_.FrameShown();
         }
     }
+
+protected:
+    // Told of every animation frame before it is shown, for a host that keeps
+    // count; the window's host does not.
+    virtual void FrameComing([[maybe_unused]] Frame frame) {}
 
 private:
     FramePacer pacer_;

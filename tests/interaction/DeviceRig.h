@@ -6,6 +6,7 @@
 #include "PointerRouting.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -22,6 +23,7 @@ public:
     void Repaint() override {
         picture_ = &painter_.Paint(state_, Width, Height);
         Frames.push_back(state_);
+        Checksums.push_back(Checksum(picture_->Image()));
     }
     void ProcessPendingMessages() override {
         ++MessagePasses;
@@ -38,12 +40,32 @@ public:
     static constexpr int Width = 474;
     static constexpr int Height = 672;
 
-    std::vector<DeviceState> Frames; // the state as each repaint showed it
+    std::vector<DeviceState> Frames;      // the state as each repaint showed it
+    std::vector<std::uint64_t> Checksums; // of each repaint's picture
+    int UnseenFrames = 0;                 // animation frames announced as showing nothing new
+    std::vector<std::size_t> UnseenFrameIndices;
     int MessagePasses = 0;
     // Runs at every pass of message handling, with the pass's number from 1.
     std::function<void(int pass)> BetweenFrames;
 
+protected:
+    void FrameComing(Frame frame) override {
+        if (frame == Frame::Unseen) {
+            ++UnseenFrames;
+            UnseenFrameIndices.push_back(Frames.size());
+        }
+    }
+
 private:
+    static std::uint64_t Checksum(const QImage& image) {
+        std::uint64_t sum = 0;
+        const auto* words = reinterpret_cast<const std::uint64_t*>(image.constBits());
+        for (qsizetype i = 0; i < image.sizeInBytes() / 8; ++i) {
+            sum = sum * 1099511628211ULL + words[i];
+        }
+        return sum;
+    }
+
     DeviceState& state_;
     DevicePainter painter_;
     const Canvas* picture_ = nullptr;
