@@ -18,6 +18,12 @@ void TPaintBox::Present(const QImage& picture) {
     // its own buffer, which must not be shared with the one shown.
     if (picture_.size() != picture.size() || picture_.format() != picture.format()) {
         picture_ = QImage(picture.size(), picture.format());
+    } else if (std::equal(picture.constBits(), picture.constBits() + picture.sizeInBytes(),
+                          picture_.constBits())) {
+        // Nothing to show that is not on the screen already: frames of sliders
+        // without a window, closing repaints. Putting it there again would only
+        // cost time.
+        return;
     }
     std::copy_n(picture.constBits(), picture.sizeInBytes(), picture_.bits());
     if (!presenting_) {

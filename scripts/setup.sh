@@ -14,8 +14,9 @@ packages=(
     fontconfig fonts-liberation fonts-dejavu-core fonts-urw-base35
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
-    # the real-window tests: a virtual X server and a way to click in it
-    xvfb xauth xdotool
+    # the real-window tests: a virtual X server, a way to click in it, and Xlib
+    # to close the window as a window manager would
+    xvfb xauth xdotool libx11-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "AutomaticEntry.h"
 #include "Arithmetic.h"
 #include "DeviceGeometry.h"
+#include "DevicePoints.h"
 #include "DeviceRig.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,7 @@ namespace {
 const DeviceGeometry G = MakeDeviceGeometry(474, 672);
 const double Step = 578.0 / 33.0;
 
-// A press on column c's scale level with digit d: in notch d, a few rows above
-// the point d steps over the slot's bottom.
-QPoint DigitPoint(int column, int digit) {
-    return QPoint(G.MainSlotLeft(column) + 3, Round(509 - digit * Step) - 4);
-}
+using DevicePoints::Digit;
 
 // The frames a slide with limit L shows: displacements 0, 2, 4, ... up to L.
 int SlideFrames(double limit) {
@@ -51,7 +48,7 @@ TEST_P(Entries, EndWithTheWorkedValuesAtRest) {
     rig.Repaint();
     rig.Host.Frames.clear();
 
-    const QPoint at = DigitPoint(c.column, c.digit);
+    const QPoint at = Digit(c.column, c.digit);
     rig.Press(at.x(), at.y());
 
     for (int i = 0; i < 16; ++i) {
@@ -161,7 +158,7 @@ TEST(Entries, PressOnTheTopRowOfNotchOneEntersTwo) {
 // The slide shows displacements 0, 2, 4, ... with the moving slider's offset.
 TEST(Entries, SliderTravelsTwoPixelsAFrame) {
     DeviceRig rig;
-    const QPoint at = DigitPoint(2, 3);
+    const QPoint at = Digit(2, 3);
     rig.Press(at.x(), at.y());
     ASSERT_EQ(rig.Repaints(), SlideFrames(3 * Step) + 1);
     for (int f = 0; f < SlideFrames(3 * Step); ++f) {
@@ -178,7 +175,7 @@ TEST(Entries, FramesOfColumnsWithoutWindowsAreUnseen) {
     rig.Repaint();
     rig.Host.Frames.clear();
     rig.Host.Checksums.clear();
-    const QPoint at = DigitPoint(0, 1);
+    const QPoint at = Digit(0, 1);
     rig.Press(at.x(), at.y());
     ASSERT_GT(rig.Host.UnseenFrames, 6 * SlideFrames(16 * Step));
     for (const std::size_t f : rig.Host.UnseenFrameIndices) {
@@ -203,7 +200,7 @@ TEST(NestedPresses, ClearingDuringTheSlideRunsFirstThenTheEntryFinishes) {
             EXPECT_TRUE(rig.State.Busy) << "the clearing leaves the entry busy";
         }
     };
-    const QPoint at = DigitPoint(0, 7);
+    const QPoint at = Digit(0, 7);
     rig.Press(at.x(), at.y());
     EXPECT_EQ(clearings, 1);
     EXPECT_EQ(rig.State.SliderValue[0], 7 - 16);
@@ -220,7 +217,7 @@ TEST(NestedPresses, KnobAndSlotsAreRefusedDuringAnEntry) {
     undisturbed.State.SliderValue[0] = 9;
     undisturbed.Repaint();
     undisturbed.Host.Frames.clear();
-    const QPoint at = DigitPoint(0, 7);
+    const QPoint at = Digit(0, 7);
     undisturbed.Press(at.x(), at.y());
 
     DeviceRig rig;
@@ -232,7 +229,7 @@ TEST(NestedPresses, KnobAndSlotsAreRefusedDuringAnEntry) {
             rig.Press(236, 558); // the knob
         }
         if (pass == 5) {
-            const QPoint other = DigitPoint(4, 5);
+            const QPoint other = Digit(4, 5);
             rig.Press(other.x(), other.y());
         }
         if (pass == 7) {
@@ -256,7 +253,7 @@ TEST(NestedPresses, PaintsDuringAnEntryShowTheSliderInMotion) {
             offsetSeen = rig.Host.Frames.back().SliderOffset[3];
         }
     };
-    const QPoint at = DigitPoint(3, 8);
+    const QPoint at = Digit(3, 8);
     rig.Press(at.x(), at.y());
     EXPECT_EQ(offsetSeen, -10);
     EXPECT_EQ(rig.State.SliderValue[3], 8);

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QThread>
 
+#include <X11/Xlib.h>
+
 RealWindow::RealWindow(QString program) : program_(std::move(program)) {}
 
 RealWindow::~RealWindow() {
@@ -69,6 +71,24 @@ void RealWindow::Focus() const {
     Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId_});
 }
 
+void RealWindow::Close() const {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return;
+    }
+    const Window window = windowId_.toULong();
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &message);
+    XFlush(display);
+    XCloseDisplay(display);
+}
+
 QRect RealWindow::ClientArea() const {
     const QString shell =
         Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId_});
@@ -111,7 +131,7 @@ QImage RealWindow::Grab() const {
 }
 
 QImage RealWindow::GrabWhenStill(int* took, int timeoutMs) const {
-    constexpr int QuietMs = 250; // no change for this long: the animation is over
+    constexpr int QuietMs = 400; // no change for this long: the animation is over
     QElapsedTimer clock;
     clock.start();
     QImage last = Grab();

@@ -40,6 +40,9 @@ public:
     QStringList WindowsOfClass(const QString& pattern) const;
 
     void Focus() const;
+    // Asks the window to close, as its close box does: the window manager's
+    // WM_DELETE_WINDOW message, sent straight to the window.
+    void Close() const;
     void Click(QPoint inPaintBox, int button = 1) const;
     void Drag(QPoint from, QPoint to, int button = 1) const;
 
