@@ -22,7 +22,7 @@ void PointerRouting::MouseDown(std::optional<Colour> colour, [[maybe_unused]] in
         AutomaticBranch(state_, host_, colour, y);
         return;
     }
-    StartDrag(state_, colour, y);
+    StartDrag(state_, host_, colour, y);
 }
 
 void PointerRouting::MouseMove(std::optional<Colour> colour, [[maybe_unused]] int x, int y) {

@@ -119,6 +119,24 @@ void RealWindow::Drag(QPoint from, QPoint to, int button) const {
              QString::number(to.x()), QString::number(to.y()), QStringLiteral("mouseup"), b});
 }
 
+void RealWindow::DragAlong(const QList<QPoint>& path, int button) const {
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString b = QString::number(button);
+    const auto moveTo = [&](QPoint at) {
+        return QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), windowId_,
+                           QString::number(at.x()), QString::number(at.y())};
+    };
+    QStringList arguments = moveTo(path.first());
+    arguments << QStringLiteral("mousedown") << b;
+    for (const QPoint at : path.mid(1)) {
+        arguments << moveTo(at) << QStringLiteral("sleep") << QStringLiteral("0.05");
+    }
+    arguments << QStringLiteral("mouseup") << b;
+    Xdotool(arguments);
+}
+
 QImage RealWindow::Grab() const {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {

@@ -45,6 +45,8 @@ public:
     void Close() const;
     void Click(QPoint inPaintBox, int button = 1) const;
     void Drag(QPoint from, QPoint to, int button = 1) const;
+    // Presses at the first point, moves through the others, releases at the last.
+    void DragAlong(const QList<QPoint>& path, int button = 1) const;
 
     // A screenshot of the client area, as the screen shows it.
     QImage Grab() const;
