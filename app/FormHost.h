@@ -15,7 +15,8 @@ public:
     // clearing about 0.3 s.
     static constexpr std::chrono::milliseconds FrameHold{5};
 
-    explicit FormHost(TForm1& form) : AnimationHost(FrameHold), form_(form) {}
+    FormHost(TForm1& form, std::chrono::microseconds frameHold)
+        : AnimationHost(frameHold), form_(form) {}
 
     void Repaint() override;
     void ProcessPendingMessages() override;

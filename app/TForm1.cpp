@@ -30,7 +30,8 @@ void PaintWhite(QWidget* widget) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold)
+    : QWidget(parent), host_(*this, frameHold) {
     SetUpWindow();
     SetUpPaintBox();
     SetUpPanel();

@@ -25,7 +25,10 @@ public:
     static constexpr int ClientHeight = 700;
     static constexpr int PanelHeight = 28;
 
-    explicit TForm1(QWidget* parent = nullptr);
+    // `frameHold`: how long each animation frame stays on the screen; tests that
+    // drive the form by the thousand events run it unpaced.
+    explicit TForm1(QWidget* parent = nullptr,
+                    std::chrono::microseconds frameHold = FormHost::FrameHold);
 
     DeviceState& State() { return state_; }
     const DeviceState& State() const { return state_; }
@@ -60,7 +63,7 @@ private:
 
     DeviceState state_;
     DevicePainter painter_;
-    FormHost host_{*this};
+    FormHost host_;
     PointerRouting routing_{state_, host_};
     bool activated_ = false;
     bool closed_ = false;

@@ -1,6 +1,9 @@
+#include "ProgramIcon.h"
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char* argv[]) {
     // The window is laid out in pixels and is never scaled to the screen.
@@ -15,6 +18,7 @@ int main(int argc, char* argv[]) {
     QApplication application(programArgumentCount, programName);
     QApplication::setApplicationName(QStringLiteral("Quersolt"));
     QApplication::setDesktopFileName(QStringLiteral("quersolt"));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DrawProgramIcon())));
 
     TForm1 Form1;
     Form1.show();

@@ -1,3 +1,4 @@
+#include "ProgramIcon.h"
 #include "TForm1.h"
 #include "TPaintBox.h"
 
@@ -121,6 +122,25 @@ TEST(Form, PointerTurnsIntoAHandOverTheClearingBar) {
     EXPECT_EQ(form.PB11->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(form.PB11, QPoint(100, 100));
     EXPECT_EQ(form.PB11->cursor().shape(), Qt::ArrowCursor);
+}
+
+// An orange star, solid, on a transparent ground, 64 x 64 in at most 256 colours.
+TEST(ProgramIcon, IsAnOrangeStarOnTransparentGround) {
+    const QImage icon = DrawProgramIcon();
+    EXPECT_EQ(icon.size(), QSize(64, 64));
+    EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
+    EXPECT_LE(icon.colorCount(), 256);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63)}) {
+        EXPECT_EQ(qAlpha(icon.pixel(corner)), 0);
+    }
+    const QRgb centre = icon.pixel(32, 34);
+    EXPECT_EQ(qAlpha(centre), 255);
+    EXPECT_EQ(QColor(centre), QColor(255, 140, 0));
+    // A point at the top, none at the bottom middle, between the two lower points.
+    EXPECT_EQ(qAlpha(icon.pixel(32, 6)), 255);
+    EXPECT_EQ(qAlpha(icon.pixel(32, 62)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(17, 55)), 255);
+    EXPECT_EQ(qAlpha(icon.pixel(47, 55)), 255);
 }
 
 } // namespace
