@@ -15,3 +15,9 @@ void FormHost::ProcessPendingMessages() {
 bool FormHost::WindowClosed() const {
     return form_.IsClosed();
 }
+
+void FormHost::PaintFrame(Frame frame) {
+    if (frame == Frame::Seen) {
+        Repaint();
+    }
+}

@@ -22,6 +22,13 @@ public:
     void ProcessPendingMessages() override;
     bool WindowClosed() const override;
 
+protected:
+    // An unseen frame would compose the very picture already on the screen: the
+    // sliders of columns 9 to 15 are nowhere drawn. Skipping it keeps a ripple
+    // through those columns from keeping the device busy for long after the
+    // last movement a person could see.
+    void PaintFrame(Frame frame) override;
+
 private:
     TForm1& form_;
 };

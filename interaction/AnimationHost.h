@@ -40,7 +40,7 @@ public:
         if (frame == Frame::Seen) {
             pacer_.WaitForNextFrame();
         }
-        Repaint();
+        PaintFrame(frame);
         if (frame == Frame::Seen) {
             pacer_.FrameShown();
         }
@@ -50,6 +50,9 @@ protected:
     // Told of every animation frame before it is shown, for a host that keeps
     // count; the window's host does not.
     virtual void FrameComing([[maybe_unused]] Frame frame) {}
+    // Puts an animation frame on the screen: a repaint, unless the host knows a
+    // better way.
+    virtual void PaintFrame([[maybe_unused]] Frame frame) { Repaint(); }
 
 private:
     FramePacer pacer_;

@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quersolt and runs every test.
+# Installs what is missing, builds Quersolt and runs every test: once as built for
+# use, once built with AddressSanitizer and UndefinedBehaviorSanitizer, where any
+# report fails the test that caused it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
+
 "$root/scripts/build.sh"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
+
+"$root/scripts/build.sh" sanitize
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp"
+ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$(nproc)"
