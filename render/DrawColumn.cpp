@@ -44,6 +44,10 @@ public:
     // ya lies below yb: the line covers rows yb + 1 .. ya.
     void StripeLine(int x, int ya, int yb) { Line(x, Clamp(ya), x, Clamp(yb)); }
 
+    // Whether any of the rows first .. last could be drawn in a slot at all; most
+    // of a slider's 63 bands lie outside while it is at rest.
+    bool ReachSlots(int first, int last) const { return last > top_ && first < mainBottom_; }
+
 private:
     int Clamp(int y) const { return y < top_ ? top_ : (y >= mainBottom_ ? mainBottom_ : y); }
     void Line(int x1, int y1, int x2, int y2) {
@@ -148,6 +152,9 @@ void DrawLastSlider(Canvas& canvas, const DeviceGeometry& g, const DeviceState& 
     canvas.Pen.Width = 1;
     for (int i = FirstBand; i <= LastBand; ++i) {
         const bool red = BandIsRed(state.AdditionSide, value, i);
+        if (!lines.ReachSlots(BandRow(g, i, 0, offset), BandRow(g, i, g.BandLast, offset))) {
+            continue;
+        }
         SetPenAndBrush(canvas, red ? DeviceColours::CarryRed : DeviceColours::BandGrey);
         for (int j = 0; j <= g.BandLast; ++j) {
             lines.CarrySlotLine(left, BandRow(g, i, j, offset), right);
@@ -194,14 +201,18 @@ void DrawSlider(Canvas& canvas, const DeviceGeometry& g, const DeviceState& stat
                          Round(bottom - g.StepHeight * (i + 1) - g.HalfStep - offset));
 
         SetPenAndBrush(canvas, red ? DeviceColours::CarryRed : DeviceColours::BandGrey);
-        for (int j = 0; j <= g.BandLast; ++j) {
+        const bool bandReaches =
+            lines.ReachSlots(BandRow(g, i, 0, offset), BandRow(g, i, g.BandLast, offset));
+        for (int j = 0; bandReaches && j <= g.BandLast; ++j) {
             const int y = BandRow(g, i, j, offset);
             lines.MainSlotLine(mainLeft, y, mainRight);
             if (showsInCarrySlot) {
                 lines.CarrySlotLine(carryLeft, y, carryRight);
             }
         }
-        if (red) {
+        const bool ruleReaches = lines.ReachSlots(BandRow(g, i - 1, 0, offset),
+                                                  BandRow(g, i - 1, RedRuleLines - 1, offset));
+        if (red && (bandReaches || ruleReaches)) {
             // The red rule: a red band also reddens the first four rows of the band
             // below it in the main slot, so the highest grey band carries a red line.
             for (int j = 0; j < RedRuleLines; ++j) {

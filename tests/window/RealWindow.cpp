@@ -26,10 +26,16 @@ QString RealWindow::Xdotool(const QStringList& arguments, int timeoutMs) const {
     return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
 }
 
-bool RealWindow::Start() {
+void RealWindow::Launch() {
     process_.setProgram(program_);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start();
+}
+
+bool RealWindow::Start() {
+    if (process_.state() == QProcess::NotRunning) {
+        Launch();
+    }
     if (!process_.waitForStarted(5000)) {
         return false;
     }

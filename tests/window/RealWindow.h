@@ -28,12 +28,15 @@ public:
 
     // Starts the program and waits until its window is mapped and focused.
     bool Start();
+    // Only starts the program's process; Start then finds the window.
+    void Launch();
     void Stop();
     bool IsRunning() const;
     // Waits up to the given time for the program to end by itself.
     bool WaitForExit(int milliseconds);
 
     QString WindowId() const { return windowId_; }
+    qint64 ProcessId() const { return process_.processId(); }
     // The window's client area in screen coordinates, read from the X server.
     QRect ClientArea() const;
     // Window ids whose X class matches the pattern (what task bars group by).

@@ -1,0 +1,87 @@
+// Measures the program as a person meets it, under the X display of this process:
+// the time from starting it to its first frame of the device on the screen, and
+// its peak resident memory after some work (the kernel's VmHWM). Prints medians
+// of several runs.   measure_startup [RUNS]
+#include "DevicePoints.h"
+#include "HitColours.h"
+#include "RealWindow.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The knob's ring is in every first frame, whichever face it shows. The window
+// opens centred, so where to look is known before it exists.
+bool DeviceShown() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const QPoint ring =
+        QPoint((area.width() - 474) / 2, (area.height() - 700) / 2) + QPoint(218, 558);
+    const QImage pixel = screen->grabWindow(0, ring.x(), ring.y(), 1, 1).toImage();
+    return !pixel.isNull() && QColor(pixel.pixel(0, 0)) == QColor(204, 204, 204);
+}
+
+long PeakResidentKiB(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return -1;
+}
+
+template <typename T> T Median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication application(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    std::vector<qint64> startMs;
+    std::vector<long> peakKiB;
+    for (int run = 0; run < runs; ++run) {
+        RealWindow window{QStringLiteral(QUERSOLT_PROGRAM)};
+        QElapsedTimer clock;
+        clock.start();
+        window.Launch();
+        while (!DeviceShown() && clock.elapsed() < 10000) {
+            QThread::usleep(500);
+        }
+        startMs.push_back(clock.elapsed());
+        if (!window.Start()) {
+            std::fprintf(stderr, "the window did not appear\n");
+            return 1;
+        }
+        // Some work: an entry with a carry and a turning over, then the peak.
+        window.Click(DevicePoints::Digit(0, 9));
+        window.GrabWhenStill();
+        window.Click(DevicePoints::Digit(0, 7));
+        window.GrabWhenStill();
+        window.Click(DevicePoints::Knob);
+        window.GrabWhenStill();
+        peakKiB.push_back(PeakResidentKiB(window.ProcessId()));
+        window.Stop();
+        std::printf("run %d: first frame after %lld ms, peak resident %ld KiB\n", run + 1,
+                    startMs.back(), peakKiB.back());
+    }
+    std::printf("median of %d runs: first frame %lld ms after the start, peak resident memory "
+                "%.1f MiB\n",
+                runs, Median(startMs), Median(peakKiB) / 1024.0);
+    return 0;
+}

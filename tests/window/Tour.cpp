@@ -1,0 +1,217 @@
+// A tour of Quersolt in its real window, as a new user would take it. Every step
+// is judged from screenshots of the screen, not from the program's insides.
+//
+//  1. The window opens: fixed size, centred, white, grouped as "Quersolt".
+//  2. It shows the device at 0 on the addition face, "Automatik verwenden" ticked.
+//  3. Automatic mode: 9, then 7, in the rightmost column carries into the next.
+//  4. A borrow and then a carry ripple across all nine columns.
+//  5. Turned over to subtraction: 5 - 7 with 3 beside it borrows and leaves 2E.
+//  6. Manual mode: a slider dragged down enters its digit.
+//  7. Manual mode: a carry by hand, up, over the hook and down the carry slot.
+//  8. The clearing bar clears everything.
+//  9. Closing the window in the middle of an animation ends the program at once.
+#include "ColourPrinting.h"
+#include "DeviceColours.h"
+#include "DevicePicture.h"
+#include "DevicePoints.h"
+#include "DeviceState.h"
+#include "HitColours.h"
+#include "RealWindow.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+using DevicePoints::Digit;
+const DeviceGeometry& G = DevicePoints::Standard;
+
+// The checkbox sits at (304, 4) in the strip below the paint box, at 672.
+constexpr QPoint CheckBox(312, 684);
+constexpr int HookHeight = 224; // level with the hook bridges
+
+DeviceState Showing(std::initializer_list<int> fromColumn0, bool additionSide = true) {
+    DeviceState state;
+    ApplyStartValues(state);
+    state.AdditionSide = additionSide;
+    int c = 0;
+    for (const int value : fromColumn0) {
+        state.SliderValue[c++] = value;
+    }
+    return state;
+}
+
+// How many pixels of the paint box differ from the picture of the state.
+int PixelsUnlike(const QImage& shot, DeviceState state) {
+    TextCache text;
+    const Canvas expected = ComposeDevicePicture(state, 474, 672, text);
+    int differing = 0;
+    for (int y = 0; y < 672; ++y) {
+        for (int x = 0; x < 474; ++x) {
+            differing += !(RealWindow::PixelOf(shot, QPoint(x, y)) == expected.Pixel(x, y));
+        }
+    }
+    return differing;
+}
+
+class Tour : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(window.Start()) << "no window titled " << RealWindow::Title;
+        window.GrabWhenStill();
+    }
+
+    // Clicks and waits until the screen has settled; reports how long it moved.
+    QImage ClickAndWatch(QPoint at, const char* what = nullptr) {
+        window.Click(at);
+        int took = 0;
+        const QImage shot = window.GrabWhenStill(&took);
+        if (what != nullptr) {
+            std::printf("%s: about %d ms on the screen\n", what, took);
+        }
+        return shot;
+    }
+
+    void UntickAutomaticMode() {
+        const QImage shot = ClickAndWatch(CheckBox);
+        int dark = 0;
+        for (int y = 678; y < 690; ++y) {
+            for (int x = 305; x < 318; ++x) {
+                const Colour c = *RealWindow::PixelOf(shot, QPoint(x, y));
+                dark += c.Red < 80 && c.Green < 80 && c.Blue < 80;
+            }
+        }
+        ASSERT_LT(dark, 30) << "the checkbox still looks ticked";
+    }
+
+    RealWindow window{QStringLiteral(QUERSOLT_PROGRAM)};
+};
+
+TEST_F(Tour, OpensAFixedWindowCentredAndGroupedAsQuersolt) {
+    const QRect client = window.ClientArea();
+    EXPECT_EQ(client.size(), QSize(474, 700));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(client.x(), (screen.width() - 474) / 2);
+    EXPECT_EQ(client.y(), (screen.height() - 700) / 2);
+    EXPECT_TRUE(window.WindowsOfClass(QStringLiteral("^Quersolt$")).contains(window.WindowId()));
+    QThread::msleep(500);
+    EXPECT_TRUE(window.IsRunning());
+}
+
+// The window is painted before it is first activated; the activation puts the
+// device into its start state, and the screen then shows exactly that.
+TEST_F(Tour, ShowsTheDeviceAtZeroWithAutomaticModeTicked) {
+    const QImage shot = window.Grab();
+    RealWindow::Keep(shot, QStringLiteral("01-start"));
+    ASSERT_EQ(shot.size(), QSize(474, 700));
+    EXPECT_EQ(RealWindow::PixelOf(shot, DevicePoints::KnobUpright), HitColours::FlipKnobColour)
+        << "the knob shows a plus";
+    EXPECT_EQ(PixelsUnlike(shot, Showing({})), 0);
+    // The white strip, and the ticked checkbox drawn in darker shades from 304 on.
+    for (const QPoint at : {QPoint(2, 674), QPoint(150, 686), QPoint(300, 698)}) {
+        EXPECT_EQ(RealWindow::PixelOf(shot, at), Colours::White) << at.x() << "," << at.y();
+    }
+    int dark = 0;
+    for (int y = 676; y < 693; ++y) {
+        for (int x = 304; x < 474; ++x) {
+            const Colour c = *RealWindow::PixelOf(shot, QPoint(x, y));
+            dark += c.Red < 128 && c.Green < 128 && c.Blue < 128;
+        }
+    }
+    EXPECT_GT(dark, 100) << "checkbox not drawn";
+}
+
+// On the addition face a column at v shows band i red exactly when v + i > 15:
+// after 9 + 7 band 15 is red in column 1 (at 1) and grey in column 0 (at 0).
+TEST_F(Tour, AutomaticNinePlusSevenCarriesIntoTheNextColumn) {
+    ASSERT_EQ(PixelsUnlike(ClickAndWatch(Digit(0, 9)), Showing({9})), 0) << "9 entered";
+    const QImage shot = ClickAndWatch(Digit(0, 7), "9 + 7");
+    RealWindow::Keep(shot, QStringLiteral("02-nine-plus-seven"));
+    EXPECT_EQ(RealWindow::PixelOf(shot, QPoint(G.MainSlotLeft(1) + 2, 234)),
+              DeviceColours::CarryRed);
+    EXPECT_EQ(RealWindow::PixelOf(shot, QPoint(G.MainSlotLeft(0) + 2, 234)),
+              DeviceColours::BandGrey);
+    EXPECT_EQ(PixelsUnlike(shot, Showing({0, 1})), 0);
+}
+
+// Turned to subtraction, 1 taken from a clear device borrows through every
+// column: all nine windows show F. Turned back, 1 added carries through all nine
+// and beyond: every window shows 0 again.
+TEST_F(Tour, BorrowAndCarryRippleAcrossAllNineColumns) {
+    ClickAndWatch(DevicePoints::Knob);
+    const QImage allF = ClickAndWatch(Digit(0, 1), "0 - 1, borrowing across all columns");
+    RealWindow::Keep(allF, QStringLiteral("03-borrow-ripple"));
+    EXPECT_EQ(PixelsUnlike(allF, Showing({15, 15, 15, 15, 15, 15, 15, 15, 15}, false)), 0);
+
+    ClickAndWatch(DevicePoints::Knob);
+    const QImage allZero = ClickAndWatch(Digit(0, 1), "F...F + 1, carrying across all columns");
+    RealWindow::Keep(allZero, QStringLiteral("04-carry-ripple"));
+    EXPECT_EQ(PixelsUnlike(allZero, Showing({})), 0);
+}
+
+TEST_F(Tour, TurnedOverItSubtractsWithBorrow) {
+    ClickAndWatch(Digit(0, 5));
+    ClickAndWatch(Digit(1, 3));
+    const QImage turned = ClickAndWatch(DevicePoints::Knob, "turning over");
+    EXPECT_EQ(RealWindow::PixelOf(turned, DevicePoints::KnobUpright), DeviceColours::KnobCentre)
+        << "the sign has lost its upright: a minus";
+    EXPECT_EQ(PixelsUnlike(turned, Showing({5, 3}, false)), 0);
+
+    const QImage shot = ClickAndWatch(Digit(0, 7), "5 - 7 with borrow");
+    RealWindow::Keep(shot, QStringLiteral("05-five-minus-seven"));
+    EXPECT_EQ(PixelsUnlike(shot, Showing({14, 2}, false)), 0);
+}
+
+TEST_F(Tour, ManualModeDragsASliderDownItsSlot) {
+    UntickAutomaticMode();
+    const QPoint start = Digit(0, 7);
+    window.DragAlong(
+        {start, QPoint(start.x(), 450), QPoint(start.x(), 500), QPoint(start.x(), 530)});
+    const QImage shot = window.GrabWhenStill();
+    RealWindow::Keep(shot, QStringLiteral("06-dragged-seven"));
+    EXPECT_EQ(PixelsUnlike(shot, Showing({7})), 0);
+}
+
+// 9, then 7 pushed up, over the hook and down the carry slot: 0 and 1.
+TEST_F(Tour, ManualModeCarriesOverTheHook) {
+    UntickAutomaticMode();
+    const QPoint nine = Digit(0, 9);
+    window.DragAlong({nine, QPoint(nine.x(), 450), QPoint(nine.x(), 530)});
+    ASSERT_EQ(PixelsUnlike(window.GrabWhenStill(), Showing({9})), 0) << "9 entered by hand";
+
+    const QPoint seven = Digit(0, 7);
+    window.DragAlong({seven, QPoint(seven.x(), 300), QPoint(seven.x(), HookHeight),
+                      QPoint(G.CarrySlotRight(0), HookHeight),
+                      QPoint(G.CarrySlotLeft(0) + 4, HookHeight),
+                      QPoint(G.CarrySlotLeft(0) + 4, 240), QPoint(G.CarrySlotLeft(0) + 4, 262)});
+    const QImage shot = window.GrabWhenStill();
+    RealWindow::Keep(shot, QStringLiteral("07-carried-by-hand"));
+    EXPECT_EQ(PixelsUnlike(shot, Showing({0, 1})), 0);
+}
+
+TEST_F(Tour, ClearingBarClearsTheDevice) {
+    ASSERT_EQ(PixelsUnlike(ClickAndWatch(Digit(2, 12)), Showing({0, 0, 12})), 0);
+    const QImage shot = ClickAndWatch(DevicePoints::ClearingBar, "clearing");
+    RealWindow::Keep(shot, QStringLiteral("08-cleared"));
+    EXPECT_EQ(PixelsUnlike(shot, Showing({})), 0);
+}
+
+TEST_F(Tour, ClosingDuringAnAnimationEndsTheProgram) {
+    ClickAndWatch(DevicePoints::Knob);
+    window.Click(Digit(0, 1)); // a borrow ripple of several seconds
+    QThread::msleep(700);
+    ASSERT_TRUE(window.IsRunning());
+    QElapsedTimer clock;
+    clock.start();
+    window.Close();
+    EXPECT_TRUE(window.WaitForExit(1000)) << "still running a second after the close";
+    std::printf("the program ended %lld ms after the close\n", clock.elapsed());
+}
+
+} // namespace
