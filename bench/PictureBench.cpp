@@ -115,10 +115,13 @@ int main(int argc, char* argv[]) {
     }
     QGuiApplication application(argc, argv);
 
-    // Medians of repeated runs unless told otherwise.
+    // Medians of repeated runs unless told otherwise, the repetitions of all
+    // benchmarks interleaved so that a busy moment of the machine does not fall on
+    // one of them alone.
     std::vector<char*> arguments(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=15";
+    char repetitions[] = "--benchmark_repetitions=25";
     char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
     const auto given = [&](const char* prefix) {
         return std::any_of(arguments.begin(), arguments.end(), [&](const char* a) {
             return std::strncmp(a, prefix, std::strlen(prefix)) == 0;
@@ -127,6 +130,7 @@ int main(int argc, char* argv[]) {
     if (!given("--benchmark_repetitions")) {
         arguments.push_back(repetitions);
         arguments.push_back(aggregatesOnly);
+        arguments.push_back(interleaved);
     }
     int count = int(arguments.size());
     benchmark::Initialize(&count, arguments.data());

@@ -25,6 +25,20 @@ struct SourceRun {
     int Count = 1;
 };
 
+// One row of a shrinking copy where no destination pixel takes more than two
+// source pixels: each is the AND of its first and last. Every squeezed frame of
+// a turning over runs this over the whole picture, so on processors that can
+// gather eight pixels at once it is built a second time to do so.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void GatherPairs(QRgb* __restrict out, const QRgb* __restrict source, const int* __restrict first,
+                 const int* __restrict last, int count) {
+    for (int d = 0; d < count; ++d) {
+        out[d] = source[first[d]] & source[last[d]];
+    }
+}
+
 void AndInto(QRgb* pixels, int from, int to, QRgb value) {
     for (int i = from; i < to; ++i) {
         pixels[i] &= value;
@@ -61,6 +75,19 @@ void Canvas::Reset(int width, int height) {
         image_ = QImage(width, height, QImage::Format_RGB32);
     }
     image_.fill(ToQRgb(Colours::White));
+    ResetTools();
+}
+
+void Canvas::ResetAround(int width, int height, int coveredLeft, int coveredRight) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (image_.width() != width || image_.height() != height || !image_.isDetached()) {
+        image_ = QImage(width, height, QImage::Format_RGB32);
+    }
+    coveredLeft = std::clamp(coveredLeft, 0, width);
+    coveredRight = std::clamp(coveredRight, coveredLeft, width);
+    FillBox(0, 0, coveredLeft, height, Colours::White);
+    FillBox(coveredRight, 0, width, height, Colours::White);
     ResetTools();
 }
 
@@ -444,9 +471,8 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
         if (longestRun <= 2) {
             // At most two source pixels per destination pixel, as in all but the
             // narrowest frames of a turning over: a straight gather.
-            for (int d = firstD; d < endD; ++d) {
-                line[left + d] = sourceRow[firstOf[d]] & sourceRow[lastOf[d]];
-            }
+            GatherPairs(line + left + firstD, sourceRow, firstOf.data() + firstD,
+                        lastOf.data() + firstD, endD - firstD);
         } else {
             for (int d = firstD; d < endD; ++d) {
                 QRgb pixel = sourceRow[firstOf[d]];

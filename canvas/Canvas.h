@@ -61,6 +61,9 @@ public:
     void Reset(int width, int height);
     // The same, starting from a copy of another picture instead of white.
     void ResetFrom(const Canvas& background);
+    // Like Reset, but columns coveredLeft .. coveredRight - 1 are left as they
+    // are, for a copy that is about to cover them in every row.
+    void ResetAround(int width, int height, int coveredLeft, int coveredRight);
     // Exchanges the pictures of two canvases, nothing else.
     void SwapPixels(Canvas& other) { image_.swap(other.image_); }
 

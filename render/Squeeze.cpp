@@ -3,6 +3,7 @@
 #include "Arithmetic.h"
 #include "Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,7 +17,9 @@ void Squeeze(Canvas& picture, int angle, Canvas& scratch) {
     const int width = picture.Width();
     const int height = picture.Height();
     const SqueezeEdges edges = SqueezeFor(angle, width);
-    scratch.Reset(width, height);
+    // White on both sides; the copy covers everything in between.
+    scratch.ResetAround(width, height, std::min(edges.Left, edges.Right),
+                        std::max(edges.Left, edges.Right));
     scratch.CopyRect({edges.Left, 0, edges.Right, height}, picture, {0, 0, width, height});
     // The squeezed picture replaces the whole of the first one.
     picture.SwapPixels(scratch);
