@@ -68,22 +68,26 @@ Canvas::Canvas(int width, int height, TextCache* sharedText)
 
 Canvas::~Canvas() = default;
 
-void Canvas::Reset(int width, int height) {
+// Keeps the picture's memory when it has the size asked for and nobody else
+// holds it; its pixels are then whatever they were.
+void Canvas::UseSize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (image_.width() != width || image_.height() != height || !image_.isDetached()) {
         image_ = QImage(width, height, QImage::Format_RGB32);
     }
+}
+
+void Canvas::Reset(int width, int height) {
+    UseSize(width, height);
     image_.fill(ToQRgb(Colours::White));
     ResetTools();
 }
 
 void Canvas::ResetAround(int width, int height, int coveredLeft, int coveredRight) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
-    if (image_.width() != width || image_.height() != height || !image_.isDetached()) {
-        image_ = QImage(width, height, QImage::Format_RGB32);
-    }
+    UseSize(width, height);
+    width = Width();
+    height = Height();
     coveredLeft = std::clamp(coveredLeft, 0, width);
     coveredRight = std::clamp(coveredRight, coveredLeft, width);
     FillBox(0, 0, coveredLeft, height, Colours::White);
@@ -92,9 +96,7 @@ void Canvas::ResetAround(int width, int height, int coveredLeft, int coveredRigh
 }
 
 void Canvas::ResetFrom(const Canvas& background) {
-    if (image_.size() != background.image_.size() || !image_.isDetached()) {
-        image_ = QImage(background.image_.size(), QImage::Format_RGB32);
-    }
+    UseSize(background.Width(), background.Height());
     std::copy_n(background.image_.constBits(), image_.sizeInBytes(), image_.bits());
     ResetTools();
 }

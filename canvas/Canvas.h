@@ -101,6 +101,7 @@ public:
 private:
     enum class Shape { Rectangle, RoundRect, Ellipse };
 
+    void UseSize(int width, int height);
     void ResetTools();
     QRgb* Row(int y);                                      // the picture's own pixels, writable
     void FillSpan(int y, int x1, int x2, Colour colour);   // columns x1 .. x2 - 1
