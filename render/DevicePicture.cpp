@@ -12,7 +12,6 @@ namespace {
 constexpr int ColumnsShown = 9;
 
 void StartPicture(Canvas& picture) {
-    picture.SetReservedColours(HitColours::All());
     picture.Font.Name = QStringLiteral("Arial");
 }
 
@@ -46,6 +45,7 @@ bool BarClearsTheBody(const DeviceState& state) {
 Canvas ComposeDevicePicture(DeviceState& state, int width, int height, TextCache& text) {
     Canvas picture(width, height, &text);
     Canvas scratch(width, height, &text);
+    picture.SetReservedColours(HitColours::All());
     StartPicture(picture);
     const DeviceGeometry g = MakeDeviceGeometry(width, height);
     DrawClearingBar(picture, g, state.ResetLift);
@@ -55,6 +55,15 @@ Canvas ComposeDevicePicture(DeviceState& state, int width, int height, TextCache
     }
     SqueezeWhileTurning(picture, state, scratch);
     return picture;
+}
+
+// The reserved colours stay with a canvas through its resets: they are given once.
+DevicePainter::DevicePainter() {
+    const std::vector<Colour> reserved = HitColours::All();
+    picture_.SetReservedColours(reserved);
+    for (Canvas& background : backgrounds_) {
+        background.SetReservedColours(reserved);
+    }
 }
 
 const Canvas& DevicePainter::Background(bool additionSide, int width, int height) {

@@ -25,6 +25,8 @@ struct DeviceState;
 // tests compare the two.
 class DevicePainter {
 public:
+    DevicePainter();
+
     // The picture of the state, valid until the next call.
     const Canvas& Paint(DeviceState& state, int width, int height);
 

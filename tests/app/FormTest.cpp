@@ -89,12 +89,19 @@ TEST(Form, FormActivateRunsOnlyOnce) {
     EXPECT_FALSE(form.State().AdditionSide);
 }
 
-// The paint box's events reach the device: any button, any modifier keys.
-TEST(Form, RightButtonWithShiftOnTheBarClearsTheDevice) {
+// A form on the screen, activated, its device painted.
+class ShownForm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.FormActivate();
+    }
     TForm1 form;
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.FormActivate();
+};
+
+// The paint box's events reach the device: any button, any modifier keys.
+TEST_F(ShownForm, RightButtonWithShiftOnTheBarClearsTheDevice) {
     form.State().SliderValue[4] = 11;
     form.PB11Paint();
     QTest::mousePress(form.PB11, Qt::RightButton, Qt::ShiftModifier, QPoint(237, 30));
@@ -102,21 +109,13 @@ TEST(Form, RightButtonWithShiftOnTheBarClearsTheDevice) {
     EXPECT_EQ(form.State().ResetLift, 0);
 }
 
-TEST(Form, MiddleButtonOnTheKnobTurnsTheDeviceOver) {
-    TForm1 form;
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.FormActivate();
+TEST_F(ShownForm, MiddleButtonOnTheKnobTurnsTheDeviceOver) {
     form.PB11Paint();
     QTest::mousePress(form.PB11, Qt::MiddleButton, Qt::ControlModifier, QPoint(236, 558));
     EXPECT_FALSE(form.State().AdditionSide);
 }
 
-TEST(Form, PointerTurnsIntoAHandOverTheClearingBar) {
-    TForm1 form;
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.FormActivate();
+TEST_F(ShownForm, PointerTurnsIntoAHandOverTheClearingBar) {
     form.PB11Paint();
     QTest::mouseMove(form.PB11, QPoint(237, 30));
     EXPECT_EQ(form.PB11->cursor().shape(), Qt::PointingHandCursor);

@@ -117,14 +117,6 @@ void RealWindow::Click(QPoint inPaintBox, int button) const {
              QStringLiteral("click"), QString::number(button)});
 }
 
-void RealWindow::Drag(QPoint from, QPoint to, int button) const {
-    const QString b = QString::number(button);
-    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), windowId_,
-             QString::number(from.x()), QString::number(from.y()), QStringLiteral("mousedown"), b,
-             QStringLiteral("mousemove"), QStringLiteral("--window"), windowId_,
-             QString::number(to.x()), QString::number(to.y()), QStringLiteral("mouseup"), b});
-}
-
 void RealWindow::DragAlong(const QList<QPoint>& path, int button) const {
     if (path.isEmpty()) {
         return;

@@ -47,7 +47,6 @@ public:
     // WM_DELETE_WINDOW message, sent straight to the window.
     void Close() const;
     void Click(QPoint inPaintBox, int button = 1) const;
-    void Drag(QPoint from, QPoint to, int button = 1) const;
     // Presses at the first point, moves through the others, releases at the last.
     void DragAlong(const QList<QPoint>& path, int button = 1) const;
 

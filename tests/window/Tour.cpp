@@ -60,6 +60,18 @@ int PixelsUnlike(const QImage& shot, DeviceState state) {
     return differing;
 }
 
+// Pixels of the box (inclusive) darker than `below` in every channel.
+int DarkPixels(const QImage& shot, QRect box, int below) {
+    int dark = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const Colour c = *RealWindow::PixelOf(shot, QPoint(x, y));
+            dark += c.Red < below && c.Green < below && c.Blue < below;
+        }
+    }
+    return dark;
+}
+
 class Tour : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -80,14 +92,8 @@ protected:
 
     void UntickAutomaticMode() {
         const QImage shot = ClickAndWatch(CheckBox);
-        int dark = 0;
-        for (int y = 678; y < 690; ++y) {
-            for (int x = 305; x < 318; ++x) {
-                const Colour c = *RealWindow::PixelOf(shot, QPoint(x, y));
-                dark += c.Red < 80 && c.Green < 80 && c.Blue < 80;
-            }
-        }
-        ASSERT_LT(dark, 30) << "the checkbox still looks ticked";
+        ASSERT_LT(DarkPixels(shot, QRect(QPoint(305, 678), QPoint(317, 689)), 80), 30)
+            << "the checkbox still looks ticked";
     }
 
     RealWindow window{QStringLiteral(QUERSOLT_PROGRAM)};
@@ -117,14 +123,8 @@ TEST_F(Tour, ShowsTheDeviceAtZeroWithAutomaticModeTicked) {
     for (const QPoint at : {QPoint(2, 674), QPoint(150, 686), QPoint(300, 698)}) {
         EXPECT_EQ(RealWindow::PixelOf(shot, at), Colours::White) << at.x() << "," << at.y();
     }
-    int dark = 0;
-    for (int y = 676; y < 693; ++y) {
-        for (int x = 304; x < 474; ++x) {
-            const Colour c = *RealWindow::PixelOf(shot, QPoint(x, y));
-            dark += c.Red < 128 && c.Green < 128 && c.Blue < 128;
-        }
-    }
-    EXPECT_GT(dark, 100) << "checkbox not drawn";
+    EXPECT_GT(DarkPixels(shot, QRect(QPoint(304, 676), QPoint(473, 692)), 128), 100)
+        << "checkbox not drawn";
 }
 
 // On the addition face a column at v shows band i red exactly when v + i > 15:
