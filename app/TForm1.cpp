@@ -1,17 +1,20 @@
 #include "TForm1.h"
 
+#include "ScaledCheckStyle.h"
 #include "TPaintBox.h"
+#include "TitleStrip.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
 // The controls' font: a 12-pixel character height whatever the screen's dots per
-// inch, as the window is never scaled.
+// inch, times the window's scale.
 constexpr int ControlFontPixels = 12;
 
 // The checkbox's place in the panel. Its right end (304 + 177 = 481) lies beyond
@@ -28,11 +31,18 @@ void PaintWhite(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
+// Wayland compositors need not draw title bars, and the toolkit's stand-in
+// offers maximise and minimise boxes: there the window draws its own.
+bool DrawsOwnTitleBar() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace
 
-TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold)
-    : QWidget(parent), host_(*this, frameHold) {
+TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold, int scale)
+    : QWidget(parent), host_(*this, frameHold), scale_(std::max(1, scale)) {
     SetUpWindow();
+    SetUpTitleStrip();
     SetUpPaintBox();
     SetUpPanel();
     CentreOnScreen();
@@ -41,23 +51,45 @@ TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold)
 void TForm1::SetUpWindow() {
     setWindowTitle(QStringLiteral("Tavimor-Quersolt"));
     // A fixed dialog frame with the system menu and the close box only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ClientWidth, ClientHeight);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (DrawsOwnTitleBar()) {
+        flags |= Qt::FramelessWindowHint;
+    }
+    setWindowFlags(flags);
+    setFixedSize(WindowSize());
     PaintWhite(this);
 
     QFont controlFont(QStringLiteral("Verdana"));
-    controlFont.setPixelSize(ControlFontPixels);
+    controlFont.setPixelSize(Scaled(ControlFontPixels));
     setFont(controlFont);
 
-    // With no control reachable by Tab, the keyboard focus rests on the form.
-    setFocusPolicy(Qt::StrongFocus);
+    // The keyboard focus rests on the form: Tab has nowhere else to go, and a
+    // press in the paint box does not take it from a focused checkbox.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QSize TForm1::WindowSize() const {
+    const int title = DrawsOwnTitleBar() ? TitleStrip::Height : 0;
+    return QSize(Scaled(ClientWidth), Scaled(title + ClientHeight));
+}
+
+int TForm1::ClientTop() const {
+    return Title != nullptr ? Title->height() : 0;
+}
+
+void TForm1::SetUpTitleStrip() {
+    if (!DrawsOwnTitleBar()) {
+        return;
+    }
+    Title = new TitleStrip(windowTitle(), scale_, this);
+    Title->setGeometry(0, 0, Scaled(ClientWidth), Scaled(TitleStrip::Height));
 }
 
 void TForm1::SetUpPaintBox() {
-    PB11 = new TPaintBox(this);
+    PB11 = new TPaintBox(this, scale_);
     PB11->setObjectName(QStringLiteral("PB11"));
-    PB11->setGeometry(0, 0, ClientWidth, ClientHeight - PanelHeight);
+    PB11->setGeometry(0, ClientTop(), Scaled(ClientWidth), Scaled(ClientHeight - PanelHeight));
     PB11->OnPaint = [this] { PB11Paint(); };
     PB11->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         PB11MouseDown(button, shift, x, y);
@@ -73,39 +105,79 @@ void TForm1::SetUpPaintBox() {
 void TForm1::SetUpPanel() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, ClientHeight - PanelHeight, ClientWidth, PanelHeight);
+    Panel1->setGeometry(0, ClientTop() + Scaled(ClientHeight - PanelHeight), Scaled(ClientWidth),
+                        Scaled(PanelHeight));
     PaintWhite(Panel1);
 
     CheckBox1 = new QCheckBox(QStringLiteral("Automatik verwenden"), Panel1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(CheckBoxLeft, CheckBoxTop, CheckBoxWidth, CheckBoxHeight);
+    auto* style = new ScaledCheckStyle(scale_);
+    style->setParent(CheckBox1);
+    CheckBox1->setStyle(style);
+    CheckBox1->setGeometry(Scaled(CheckBoxLeft), Scaled(CheckBoxTop), Scaled(CheckBoxWidth),
+                           Scaled(CheckBoxHeight));
     CheckBox1->setChecked(true);
     // A click may focus it, the Tab key never reaches it.
     CheckBox1->setFocusPolicy(Qt::ClickFocus);
 }
 
+// Before the window is shown its frame is unknown: the client area is centred.
+// Once a window manager has framed it, moveEvent centres the whole frame.
 void TForm1::CentreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }
     const QRect available = screen->availableGeometry();
-    move(available.x() + (available.width() - ClientWidth) / 2,
-         available.y() + (available.height() - ClientHeight) / 2);
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    move(available.x() + (available.width() - outer.width()) / 2,
+         available.y() + (available.height() - outer.height()) / 2);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!started_) {
+        started_ = true;
+        FormActivate();
+        setFocus();
+    }
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The first time the window shows with a frame around it, the frame is
+    // centred instead of the client area.
+    if (!frameCentred_ && isVisible() && frameGeometry().size() != size()) {
+        frameCentred_ = true;
+        CentreOnScreen();
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (size() != WindowSize()) {
+        KeepFixedWindow();
+    }
 }
 
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // Only the first activation counts: coming back from another program finds
-    // the form still the application's active form, and the device as it was.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
-        activated_ = true;
-        FormActivate();
-        // Here a new window is usually painted before the window manager activates
-        // it, so the start state would stay unseen until something else repaints.
-        // Asking for a paint, as an exposed window does, shows it at once.
-        PB11->update();
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        KeepFixedWindow();
     }
+}
+
+void TForm1::KeepFixedWindow() {
+    // Later, not inside the platform's own handling of the request.
+    QTimer::singleShot(0, this, [this] {
+        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+            setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        }
+        if (size() != WindowSize()) {
+            resize(WindowSize());
+        }
+    });
 }
 
 void TForm1::FormActivate() {
@@ -132,5 +204,6 @@ void TForm1::PB11MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
 }
 
 void TForm1::PB11Paint() {
-    PB11->Present(painter_.Paint(state_, PB11->width(), PB11->height()).Image());
+    const int scale = PB11->Scale();
+    PB11->Present(painter_.Paint(state_, PB11->width() / scale, PB11->height() / scale).Image());
 }

@@ -9,11 +9,17 @@
 
 class QCheckBox;
 class TPaintBox;
+class TitleStrip;
 
 // The program's one window: the paint box PB11 in which the slide adder is drawn
 // and worked, and below it the white strip Panel1 holding the checkbox that
 // switches automatic mode. The window has a fixed client area of 474 x 700
 // pixels, no minimise or maximise box, and opens centred on the screen.
+//
+// On a scaled desktop everything is drawn `scale` times as large: the window,
+// every picture pixel as a block, the checkbox and its label. All sizes below are
+// unscaled pixels. Where the platform leaves the title bar to the program
+// (Wayland), the window draws its own above the client area.
 //
 // The form owns the device state for the life of the program and hands it by
 // reference to the drawing and to the pointer handling.
@@ -28,7 +34,7 @@ public:
     // `frameHold`: how long each animation frame stays on the screen; tests that
     // drive the form by the thousand events run it unpaced.
     explicit TForm1(QWidget* parent = nullptr,
-                    std::chrono::microseconds frameHold = FormHost::FrameHold);
+                    std::chrono::microseconds frameHold = FormHost::FrameHold, int scale = 1);
 
     DeviceState& State() { return state_; }
     const DeviceState& State() const { return state_; }
@@ -37,8 +43,10 @@ public:
     QWidget* Panel1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
 
-    // Runs once, when the form first becomes the application's active window:
-    // puts the device into its start state without repainting.
+    // Puts the device into its start state without repainting. Runs once, when
+    // the window is first shown, before any frame of it reaches the screen: a
+    // window may never be activated at all (focus-stealing prevention, a bare X
+    // server), and its first frame comes before the activation anyway.
     void FormActivate();
     // Composes the whole device afresh and shows it in the paint box.
     void PB11Paint();
@@ -50,21 +58,36 @@ public:
     void PB11MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
     bool IsClosed() const { return closed_; }
+    int Scale() const { return scale_; }
+    // The window's own title bar, where it draws one; otherwise null.
+    TitleStrip* Title = nullptr;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void SetUpWindow();
+    void SetUpTitleStrip();
     void SetUpPaintBox();
     void SetUpPanel();
     void CentreOnScreen();
+    // Undoes what a window manager or compositor imposes on the fixed window
+    // anyway: a maximised or full-screen state, or another size.
+    void KeepFixedWindow();
+    QSize WindowSize() const;
+    int Scaled(int pixels) const { return pixels * scale_; }
+    int ClientTop() const;
 
     DeviceState state_;
     DevicePainter painter_;
     FormHost host_;
     PointerRouting routing_{state_, host_};
-    bool activated_ = false;
+    int scale_;
+    bool started_ = false;
+    bool frameCentred_ = false;
     bool closed_ = false;
 };

@@ -5,12 +5,16 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
-TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
+TPaintBox::TPaintBox(QWidget* parent, int scale) : QWidget(parent), scale_(std::max(1, scale)) {
     // Every pixel comes from the picture: nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves matter with no button held too: the pointer's shape follows them.
     setMouseTracking(true);
+    // Presses here work the device, they never take the keyboard focus: a
+    // focused checkbox keeps it.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void TPaintBox::Present(const QImage& picture) {
@@ -48,11 +52,24 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Qt::white);
         return;
     }
-    painter.drawImage(event->rect(), picture_, event->rect());
+    if (scale_ == 1) {
+        painter.drawImage(event->rect(), picture_, event->rect());
+        return;
+    }
+    // The picture pixels the region touches, each drawn as a block: without
+    // smooth transformation the painter repeats pixels, it does not blend them.
+    const QRect region = event->rect();
+    const QRect source(QPoint(region.left() / scale_, region.top() / scale_),
+                       QPoint(region.right() / scale_, region.bottom() / scale_));
+    painter.drawImage(QRect(source.topLeft() * scale_, source.size() * scale_), picture_, source);
+}
+
+QPoint TPaintBox::PicturePoint(QPointF inBox) const {
+    return QPoint(int(std::floor(inBox.x() / scale_)), int(std::floor(inBox.y() / scale_)));
 }
 
 std::optional<Colour> TPaintBox::ColourAt(int x, int y) const {
-    if (!picture_.rect().contains(x, y) || !rect().contains(x, y)) {
+    if (!picture_.rect().contains(x, y) || !rect().contains(x * scale_, y * scale_)) {
         return std::nullopt;
     }
     const QRgb pixel = reinterpret_cast<const QRgb*>(picture_.constScanLine(y))[x];
@@ -68,21 +85,21 @@ void TPaintBox::ShowHandPointer(bool hand) {
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = PicturePoint(event->position());
     if (OnMouseDown) {
         OnMouseDown(event->button(), event->modifiers(), at.x(), at.y());
     }
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = PicturePoint(event->position());
     if (OnMouseMove) {
         OnMouseMove(event->button(), event->modifiers(), at.x(), at.y());
     }
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = PicturePoint(event->position());
     if (OnMouseUp) {
         OnMouseUp(event->button(), event->modifiers(), at.x(), at.y());
     }

@@ -15,15 +15,21 @@
 // Its owner composes every picture (the device has no drawing state of its own)
 // and hands it over with Present, which puts it on the screen at once: an
 // animation frame is visible before the handler that drew it goes on.
+//
+// On a scaled desktop the box is Scale() times the picture's size and shows
+// every picture pixel as a Scale() x Scale() block. Its owner never sees the
+// scaling: positions are handed over in picture pixels.
 class TPaintBox : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TPaintBox(QWidget* parent = nullptr);
+    explicit TPaintBox(QWidget* parent = nullptr, int scale = 1);
+
+    int Scale() const { return scale_; }
 
     // Called to compose and present a picture when the window system asks for one.
     std::function<void()> OnPaint;
-    // Pointer events, in paint-box pixels. A press of any button keeps the pointer
+    // Pointer events, in picture pixels. A press of any button keeps the pointer
     // captured until its release: moves and the release arrive from outside the
     // box too, with coordinates outside it.
     using MouseHandler = std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)>;
@@ -34,7 +40,7 @@ public:
     // Shows the picture now, synchronously when the box is on the screen.
     void Present(const QImage& picture);
     const QImage& Picture() const { return picture_; }
-    // The colour of the picture shown, at a point of the box; nothing outside it.
+    // The colour of the picture shown, at a point of it; nothing outside it.
     std::optional<Colour> ColourAt(int x, int y) const;
     void ShowHandPointer(bool hand);
 
@@ -45,6 +51,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The picture pixel under a point of the box: every pixel a block, also
+    // left of and above the box, where a captured drag may go.
+    QPoint PicturePoint(QPointF inBox) const;
+
+    int scale_ = 1;
     QImage picture_;
     bool presenting_ = false; // a paint event that only shows the picture given
 };

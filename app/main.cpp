@@ -1,13 +1,18 @@
+#include "DesktopScale.h"
 #include "ProgramIcon.h"
 #include "TForm1.h"
+#include "WindowDestroyedWatch.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 
 int main(int argc, char* argv[]) {
-    // The window is laid out in pixels and is never scaled to the screen.
+    // The window is laid out in pixels and scaled by whole factors only, by the
+    // program itself (DesktopScale.h).
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    const std::optional<double> askedScale = DesktopScale::TakeFactorFromEnvironment();
 
     // The program has no command line: only its own name is passed on, so that
     // none of the toolkit's options changes what it does either.
@@ -20,7 +25,15 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("quersolt"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DrawProgramIcon())));
 
-    TForm1 Form1;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int scale =
+        DesktopScale::WholeFactor(DesktopScale::DesktopFactor(askedScale, screen),
+                                  QSize(TForm1::ClientWidth, TForm1::ClientHeight),
+                                  screen != nullptr ? screen->availableGeometry().size() : QSize());
+
+    TForm1 Form1(nullptr, FormHost::FrameHold, scale);
+    WindowDestroyedWatch destroyedWatch(Form1);
+    application.installNativeEventFilter(&destroyedWatch);
     Form1.show();
     return application.exec();
 }

@@ -1,0 +1,27 @@
+#include "ScaledCheckStyle.h"
+
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr double StandardDpi = 96.0;
+
+} // namespace
+
+int ScaledCheckStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                  const QWidget* widget) const {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_CheckBoxLabelSpacing: {
+        // The metric as at 96 dots per inch, then the window's factor.
+        const double dpi = widget != nullptr ? widget->logicalDpiY() : StandardDpi;
+        return int(std::lround(base * StandardDpi / dpi * scale_));
+    }
+    default:
+        return base;
+    }
+}
