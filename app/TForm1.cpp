@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -23,6 +24,11 @@ constexpr int CheckBoxLeft = 304;
 constexpr int CheckBoxTop = 4;
 constexpr int CheckBoxWidth = 177;
 constexpr int CheckBoxHeight = 17;
+
+// How often and how long to look for the frame a window manager puts around the
+// window: 40 x 25 ms, a second.
+constexpr int FrameLookTries = 40;
+constexpr std::chrono::milliseconds FrameLookInterval{25};
 
 void PaintWhite(QWidget* widget) {
     QPalette palette = widget->palette();
@@ -51,12 +57,12 @@ TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold, int scale)
 void TForm1::SetUpWindow() {
     setWindowTitle(QStringLiteral("Tavimor-Quersolt"));
     // A fixed dialog frame with the system menu and the close box only.
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (DrawsOwnTitleBar()) {
-        flags |= Qt::FramelessWindowHint;
-    }
-    setWindowFlags(flags);
+    // Where the window draws its own title bar, it asks for none at all (a
+    // close box hint would bring the toolkit's back).
+    setWindowFlags(DrawsOwnTitleBar()
+                       ? Qt::Window | Qt::FramelessWindowHint
+                       : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(WindowSize());
     PaintWhite(this);
 
@@ -129,7 +135,11 @@ void TForm1::CentreOnScreen() {
         return;
     }
     const QRect available = screen->availableGeometry();
-    const QSize outer = frameGeometry().size().expandedTo(size());
+    const QWindow* handle = windowHandle();
+    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+    const QSize outer = size().grownBy(frame);
+    // A top-level's position is its frame's: before the window is framed, that
+    // is the client area's.
     move(available.x() + (available.width() - outer.width()) / 2,
          available.y() + (available.height() - outer.height()) / 2);
 }
@@ -140,16 +150,21 @@ void TForm1::showEvent(QShowEvent* event) {
         started_ = true;
         FormActivate();
         setFocus();
+        CentreFrameOnceKnown(FrameLookTries);
     }
 }
 
-void TForm1::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    // The first time the window shows with a frame around it, the frame is
-    // centred instead of the client area.
-    if (!frameCentred_ && isVisible() && frameGeometry().size() != size()) {
-        frameCentred_ = true;
+// A window manager frames the window after it is mapped, and says how wide the
+// frame is a little later still: look for it a few times, then centre the frame.
+void TForm1::CentreFrameOnceKnown(int triesLeft) {
+    const QWindow* handle = windowHandle();
+    if (handle != nullptr && handle->frameMargins() != QMargins()) {
         CentreOnScreen();
+        return;
+    }
+    if (triesLeft > 0) {
+        QTimer::singleShot(FrameLookInterval, this,
+                           [this, triesLeft] { CentreFrameOnceKnown(triesLeft - 1); });
     }
 }
 

@@ -65,7 +65,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -75,6 +74,7 @@ private:
     void SetUpPaintBox();
     void SetUpPanel();
     void CentreOnScreen();
+    void CentreFrameOnceKnown(int triesLeft);
     // Undoes what a window manager or compositor imposes on the fixed window
     // anyway: a maximised or full-screen state, or another size.
     void KeepFixedWindow();
@@ -88,6 +88,5 @@ private:
     PointerRouting routing_{state_, host_};
     int scale_;
     bool started_ = false;
-    bool frameCentred_ = false;
     bool closed_ = false;
 };
