@@ -59,10 +59,9 @@ void TForm1::SetUpWindow() {
     // A fixed dialog frame with the system menu and the close box only.
     // Where the window draws its own title bar, it asks for none at all (a
     // close box hint would bring the toolkit's back).
-    setWindowFlags(DrawsOwnTitleBar()
-                       ? Qt::Window | Qt::FramelessWindowHint
-                       : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(DrawsOwnTitleBar() ? Qt::Window | Qt::FramelessWindowHint
+                                      : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(WindowSize());
     PaintWhite(this);
 
@@ -128,7 +127,7 @@ void TForm1::SetUpPanel() {
 }
 
 // Before the window is shown its frame is unknown: the client area is centred.
-// Once a window manager has framed it, moveEvent centres the whole frame.
+// Once a window manager has framed it, the whole frame is centred.
 void TForm1::CentreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {

@@ -7,8 +7,9 @@ set -euo pipefail
 packages=(
     # compiler and build
     g++ cmake ninja-build
-    # the toolkit (widgets, the X11 platform plugin comes with it)
-    qt6-base-dev
+    # the toolkit (widgets, the X11 platform plugin comes with it), its Wayland
+    # platform plugin, and the XCB headers for noticing a destroyed window
+    qt6-base-dev qt6-wayland libxcb1-dev
     # the faces the picture and the controls are drawn in: Liberation Sans stands in
     # for Arial, DejaVu Sans for Verdana, Standard Symbols PS for Symbol
     fontconfig fonts-liberation fonts-dejavu-core fonts-urw-base35
@@ -17,6 +18,9 @@ packages=(
     # the real-window tests: a virtual X server, a way to click in it, and Xlib
     # to close the window as a window manager would
     xvfb xauth xdotool libx11-dev
+    # the desktops the real-window tour runs on: a window manager, a Wayland
+    # compositor, and the tools to set Xft.dpi and to wait for a display
+    openbox weston x11-xserver-utils x11-utils
 )
 
 missing=()

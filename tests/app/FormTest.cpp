@@ -1,8 +1,11 @@
+#include "DevicePicture.h"
 #include "ProgramIcon.h"
 #include "TForm1.h"
 #include "TPaintBox.h"
+#include "TextCache.h"
 
 #include <QCheckBox>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -53,18 +56,69 @@ TEST(Form, TabNeverReachesTheCheckbox) {
     }
 }
 
-TEST(Form, StateIsAllZeroUntilTheFirstActivation) {
+TEST(Form, StateIsAllZeroUntilTheWindowIsShown) {
     TForm1 form;
     EXPECT_EQ(form.State(), DeviceState{});
 }
 
-TEST(Form, FirstActivationAppliesTheStartValuesWithoutRepainting) {
+// A window that is never activated still starts on the addition face at zero,
+// and its first frame already shows that.
+TEST(Form, StartValuesComeBeforeTheFirstFrameWithoutActivation) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(form.State().AdditionSide);
+    ASSERT_FALSE(form.PB11->Picture().isNull()) << "no frame shown";
+    DeviceState start;
+    ApplyStartValues(start);
+    TextCache text;
+    const QImage expected = ComposeDevicePicture(start, 474, 672, text).Image();
+    EXPECT_EQ(form.PB11->Picture().convertToFormat(QImage::Format_RGB32),
+              expected.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(Form, FormActivateAppliesTheStartValuesWithoutRepainting) {
     TForm1 form;
     form.PB11Paint();
     const qint64 pictureBefore = form.PB11->Picture().cacheKey();
     form.FormActivate();
     EXPECT_TRUE(form.State().AdditionSide);
     EXPECT_EQ(form.PB11->Picture().cacheKey(), pictureBefore);
+}
+
+// A press in the paint box works the device and leaves the focus where it was.
+TEST(Form, APressInThePaintBoxLeavesTheCheckboxFocused) {
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(form.CheckBox1->hasFocus());
+    ASSERT_FALSE(form.CheckBox1->isChecked());
+    QTest::mouseClick(form.PB11, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(form.CheckBox1->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(form.CheckBox1->isChecked()) << "Space no longer toggles the checkbox";
+}
+
+// On a desktop scaled by 2 the window, the paint box and the checkbox double;
+// the picture keeps its size and a press at doubled coordinates reaches the
+// picture pixel under it.
+TEST(Form, ScaledByTwoEverythingDoublesButThePicture) {
+    TForm1 form(nullptr, FormHost::FrameHold, 2);
+    EXPECT_EQ(form.minimumSize(), QSize(948, 1400));
+    EXPECT_EQ(form.PB11->geometry(), QRect(0, 0, 948, 1344));
+    EXPECT_EQ(form.CheckBox1->geometry(), QRect(608, 8, 354, 34));
+    EXPECT_EQ(form.CheckBox1->font().pixelSize(), 24);
+    EXPECT_EQ(
+        form.CheckBox1->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, form.CheckBox1),
+        2 * QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.PB11->Picture().size(), QSize(474, 672));
+    form.State().SliderValue[4] = 11;
+    QTest::mousePress(form.PB11, Qt::LeftButton, {}, QPoint(2 * 237 + 1, 2 * 30 + 1));
+    EXPECT_EQ(form.State().SliderValue[4], 0) << "the press missed the clearing bar";
 }
 
 // Coming back to the window must not clear the device again.

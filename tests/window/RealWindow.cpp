@@ -7,9 +7,13 @@
 #include <QScreen>
 #include <QThread>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-RealWindow::RealWindow(QString program) : program_(std::move(program)) {}
+RealWindow::RealWindow(QString program) : RealWindow(std::move(program), Options{}) {}
+
+RealWindow::RealWindow(QString program, Options options)
+    : program_(std::move(program)), options_(std::move(options)) {}
 
 RealWindow::~RealWindow() {
     Stop();
@@ -28,6 +32,7 @@ QString RealWindow::Xdotool(const QStringList& arguments, int timeoutMs) const {
 
 void RealWindow::Launch() {
     process_.setProgram(program_);
+    process_.setProcessEnvironment(options_.environment);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start();
 }
@@ -39,16 +44,22 @@ bool RealWindow::Start() {
     if (!process_.waitForStarted(5000)) {
         return false;
     }
-    // Exact title, first match; --sync waits until the window exists.
-    const QString found = Xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                                   QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                   QStringLiteral("^%1$").arg(Title)},
-                                  10000);
+    // Exact title, first match; --sync waits until the window exists. A nested
+    // compositor's window is found by its class.
+    const bool nested = !options_.compositorClass.isEmpty();
+    const QString pattern =
+        QStringLiteral("^%1$").arg(nested ? options_.compositorClass : QString::fromLatin1(Title));
+    const QString found = Xdotool(
+        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+         nested ? QStringLiteral("--class") : QStringLiteral("--name"), pattern},
+        10000);
     windowId_ = found.section(QLatin1Char('\n'), 0, 0);
     if (windowId_.isEmpty()) {
         return false;
     }
-    Focus();
+    if (options_.activate) {
+        Focus();
+    }
     return true;
 }
 
@@ -95,15 +106,79 @@ void RealWindow::Close() const {
     XCloseDisplay(display);
 }
 
+// The X window's own area in screen coordinates. xdotool's getwindowgeometry
+// counts a window manager's frame twice for a reparented window: ask Xlib.
+QRect RealWindow::XWindowArea() const {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return {};
+    }
+    const Window window = windowId_.toULong();
+    XWindowAttributes attributes{};
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    QRect area;
+    if (XGetWindowAttributes(display, window, &attributes) != 0 &&
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child) !=
+            0) {
+        area = QRect(x, y, attributes.width, attributes.height);
+    }
+    XCloseDisplay(display);
+    return area;
+}
+
 QRect RealWindow::ClientArea() const {
-    const QString shell =
-        Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId_});
-    const auto value = [&](const char* name) {
-        const QRegularExpression pattern(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(name)),
-                                         QRegularExpression::MultilineOption);
-        return pattern.match(shell).captured(1).toInt();
-    };
-    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+    const QRect window = XWindowArea();
+    if (options_.compositorClass.isEmpty()) {
+        return window;
+    }
+    return QRect(window.topLeft() + clientOrigin_, QSize(474, 700) * options_.scale);
+}
+
+QMargins RealWindow::FrameExtents() const {
+    QMargins extents;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return extents;
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, windowId_.toULong(),
+                           XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &remaining, &data) == Success &&
+        data != nullptr && count == 4) {
+        const auto* value = reinterpret_cast<const long*>(data);
+        extents = QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    XCloseDisplay(display);
+    return extents;
+}
+
+void RealWindow::RequestState(const char* state) const {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return;
+    }
+    constexpr long Add = 1;
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = windowId_.toULong();
+    message.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = Add;
+    message.xclient.data.l[1] = long(XInternAtom(display, state, False));
+    message.xclient.data.l[3] = 1; // asked for by an application, not a pager
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XFlush(display);
+    XCloseDisplay(display);
 }
 
 QStringList RealWindow::WindowsOfClass(const QString& pattern) const {
@@ -111,10 +186,33 @@ QStringList RealWindow::WindowsOfClass(const QString& pattern) const {
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+QPoint RealWindow::ToWindow(QPoint inPaintBox) const {
+    // The middle of the picture pixel's block.
+    const int scale = options_.scale;
+    return clientOrigin_ + inPaintBox * scale + QPoint(scale / 2, scale / 2);
+}
+
 void RealWindow::Click(QPoint inPaintBox, int button) const {
+    const QPoint at = ToWindow(inPaintBox);
     Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), windowId_,
-             QString::number(inPaintBox.x()), QString::number(inPaintBox.y()),
-             QStringLiteral("click"), QString::number(button)});
+             QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+             QString::number(button)});
+    ParkPointer();
+}
+
+// A nested compositor draws the pointer into its output, where a screenshot
+// would see it: it waits in the output's bottom-right corner, off the device.
+void RealWindow::ParkPointer() const {
+    if (options_.compositorClass.isEmpty()) {
+        return;
+    }
+    const QRect area = XWindowArea();
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), windowId_,
+             QString::number(area.width() - 2), QString::number(area.height() - 2)});
+}
+
+void RealWindow::Key(const QString& keys) const {
+    Xdotool({QStringLiteral("key"), keys});
 }
 
 void RealWindow::DragAlong(const QList<QPoint>& path, int button) const {
@@ -122,7 +220,8 @@ void RealWindow::DragAlong(const QList<QPoint>& path, int button) const {
         return;
     }
     const QString b = QString::number(button);
-    const auto moveTo = [&](QPoint at) {
+    const auto moveTo = [&](QPoint inPaintBox) {
+        const QPoint at = ToWindow(inPaintBox);
         return QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), windowId_,
                            QString::number(at.x()), QString::number(at.y())};
     };
@@ -133,6 +232,7 @@ void RealWindow::DragAlong(const QList<QPoint>& path, int button) const {
     }
     arguments << QStringLiteral("mouseup") << b;
     Xdotool(arguments);
+    ParkPointer();
 }
 
 QImage RealWindow::Grab() const {
@@ -174,6 +274,85 @@ std::optional<Colour> RealWindow::PixelOf(const QImage& shot, QPoint at) {
     }
     const QRgb pixel = shot.pixel(at);
     return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+QImage RealWindow::Unscaled(const QImage& shot, int scale) {
+    QImage picture(shot.size() / scale, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, shot.pixel(x * scale, y * scale));
+        }
+    }
+    return picture;
+}
+
+int RealWindow::BlocksNotUniform(const QImage& shot, int scale) {
+    int blocks = 0;
+    for (int by = 0; by + scale <= shot.height(); by += scale) {
+        for (int bx = 0; bx + scale <= shot.width(); bx += scale) {
+            const QRgb first = shot.pixel(bx, by);
+            bool uniform = true;
+            for (int y = by; y < by + scale && uniform; ++y) {
+                for (int x = bx; x < bx + scale && uniform; ++x) {
+                    uniform = shot.pixel(x, y) == first;
+                }
+            }
+            blocks += !uniform;
+        }
+    }
+    return blocks;
+}
+
+std::optional<QPoint> RealWindow::Find(const QImage& shot, const QImage& picture) {
+    // An anchor that is rare on a desktop: the first pixel of the picture that
+    // is not white, then every pixel of the picture's rows through the device.
+    QPoint anchor;
+    for (int y = 0; y < picture.height() && anchor.isNull(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if ((picture.pixel(x, y) & 0xffffff) != 0xffffff) {
+                anchor = QPoint(x, y);
+                break;
+            }
+        }
+    }
+    const QRgb anchorColour = picture.pixel(anchor) | 0xff000000;
+    for (int y = anchor.y(); y + picture.height() - anchor.y() <= shot.height(); ++y) {
+        for (int x = anchor.x(); x + picture.width() - anchor.x() <= shot.width(); ++x) {
+            if ((shot.pixel(x, y) | 0xff000000) != anchorColour) {
+                continue;
+            }
+            const QPoint origin = QPoint(x, y) - anchor;
+            bool same = true;
+            for (int py = 0; py < picture.height() && same; py += 7) {
+                for (int px = 0; px < picture.width() && same; ++px) {
+                    same = ((shot.pixel(origin + QPoint(px, py)) ^ picture.pixel(px, py)) &
+                            0xffffff) == 0;
+                }
+            }
+            if (same) {
+                return origin;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool RealWindow::LocateClientArea(const QImage& expected) {
+    ParkPointer();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect window = XWindowArea();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        const QImage shot =
+            screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32).copy(window);
+        if (const std::optional<QPoint> found = Find(shot, expected)) {
+            clientOrigin_ = *found;
+            return true;
+        }
+        QThread::msleep(100);
+    }
+    return false;
 }
 
 void RealWindow::Keep(const QImage& shot, const QString& name) {

@@ -3,8 +3,10 @@
 #include "Colour.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QPoint>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 
@@ -17,11 +19,29 @@
 //
 // A bare Xvfb has no window manager, so the window sits exactly where the
 // program put it and its client area is the whole X window.
+//
+// A program running as a Wayland client of a nested compositor (weston in an X
+// window) has no X window of its own: there the harness works on the
+// compositor's window, and finds the device in it by its picture.
 class RealWindow {
 public:
     static constexpr char Title[] = "Tavimor-Quersolt";
 
+    struct Options {
+        // Extra environment for the program (its platform, a scale factor).
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Focus the window once found, as a window manager would; false leaves a
+        // window that is never activated.
+        bool activate = true;
+        // The window is drawn this many times as large.
+        int scale = 1;
+        // The class of the nested compositor's X window, when the program is its
+        // client; empty for a program with an X window of its own.
+        QString compositorClass;
+    };
+
     explicit RealWindow(QString program);
+    RealWindow(QString program, Options options);
     ~RealWindow();
     RealWindow(const RealWindow&) = delete;
     RealWindow& operator=(const RealWindow&) = delete;
@@ -39,6 +59,13 @@ public:
     qint64 ProcessId() const { return process_.processId(); }
     // The window's client area in screen coordinates, read from the X server.
     QRect ClientArea() const;
+    // The frame a window manager put around the client area: left, top, right,
+    // bottom, from _NET_FRAME_EXTENTS; zero without a window manager.
+    QMargins FrameExtents() const;
+    // Asks the window manager to add a state to the window (_NET_WM_STATE), as a
+    // pager or a keyboard shortcut does: "_NET_WM_STATE_FULLSCREEN", say.
+    void RequestState(const char* state) const;
+    int Scale() const { return options_.scale; }
     // Window ids whose X class matches the pattern (what task bars group by).
     QStringList WindowsOfClass(const QString& pattern) const;
 
@@ -47,11 +74,19 @@ public:
     // WM_DELETE_WINDOW message, sent straight to the window.
     void Close() const;
     void Click(QPoint inPaintBox, int button = 1) const;
+    // Keys pressed on the focused window, in xdotool's notation ("super+shift+m").
+    void Key(const QString& keys) const;
     // Presses at the first point, moves through the others, releases at the last.
     void DragAlong(const QList<QPoint>& path, int button = 1) const;
 
-    // A screenshot of the client area, as the screen shows it.
+    // A screenshot of the client area, as the screen shows it, at the window's scale.
     QImage Grab() const;
+    // A screenshot at the picture's own size: the top-left pixel of every block.
+    static QImage Unscaled(const QImage& shot, int scale);
+    // How many blocks of the screenshot are not of one colour throughout.
+    static int BlocksNotUniform(const QImage& shot, int scale);
+    // Where a picture first appears in a screenshot, its top-left corner.
+    static std::optional<QPoint> Find(const QImage& shot, const QImage& picture);
     // Waits until the screen stops changing (an animation has ended), and
     // returns the last screenshot; `took` gets the time from the call on to the
     // last change seen, in milliseconds.
@@ -61,10 +96,19 @@ public:
     // by QUERSOLT_SHOT_DIR, when that is set.
     static void Keep(const QImage& shot, const QString& name);
 
+    // For a nested compositor's client: finds the device in the compositor's
+    // window by the picture the client area should show.
+    bool LocateClientArea(const QImage& expected);
+
 private:
     QString Xdotool(const QStringList& arguments, int timeoutMs = 5000) const;
+    QPoint ToWindow(QPoint inPaintBox) const;
+    void ParkPointer() const;
+    QRect XWindowArea() const;
 
     QString program_;
+    Options options_;
+    QPoint clientOrigin_; // the client area's top-left in the X window found
     QProcess process_;
     QString windowId_;
 };

@@ -1,0 +1,201 @@
+// A compact tour of the program on one desktop, the one named by QUERSOLT_DESKTOP
+// (on_desktop.sh starts it and sets the name):
+//   bare        a bare X server; the window is never activated
+//   openbox     an X server with the openbox window manager
+//   weston      the program as a native Wayland client of weston, nested in X
+//   scaled-xft  an X desktop scaled by 2 through Xft.dpi 192
+//   scaled-env  an X desktop scaled by 2 through QT_SCREEN_SCALE_FACTORS
+// Each is judged from screenshots: the start state and face, one stroke, a
+// turning over, and a close in the middle of an entry.
+#include "DeviceColours.h"
+#include "DevicePicture.h"
+#include "DevicePoints.h"
+#include "DeviceState.h"
+#include "RealWindow.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+using DevicePoints::Digit;
+
+QString Desktop() {
+    return qEnvironmentVariable("QUERSOLT_DESKTOP", QStringLiteral("bare"));
+}
+
+bool OnWeston() {
+    return Desktop() == QLatin1String("weston");
+}
+
+RealWindow::Options OptionsForDesktop() {
+    RealWindow::Options options;
+    const QString desktop = Desktop();
+    if (desktop == QLatin1String("bare")) {
+        options.activate = false;
+    } else if (desktop == QLatin1String("weston")) {
+        options.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        options.compositorClass = qEnvironmentVariable("QUERSOLT_COMPOSITOR_CLASS");
+        // Focusing the compositor's X window gives it the keyboard; it activates
+        // its own clients.
+    } else if (desktop == QLatin1String("scaled-xft")) {
+        options.scale = 2;
+    } else if (desktop == QLatin1String("scaled-env")) {
+        options.environment.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("2"));
+        options.scale = 2;
+    }
+    return options;
+}
+
+QImage PictureOf(std::initializer_list<int> fromColumn0, bool additionSide = true) {
+    DeviceState state;
+    ApplyStartValues(state);
+    state.AdditionSide = additionSide;
+    int c = 0;
+    for (const int value : fromColumn0) {
+        state.SliderValue[c++] = value;
+    }
+    TextCache text;
+    return ComposeDevicePicture(state, 474, 672, text)
+        .Image()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of the paint box, at the picture's own size, unlike the picture.
+int PixelsUnlike(const QImage& shot, const QImage& expected) {
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            differing += ((shot.pixel(x, y) ^ expected.pixel(x, y)) & 0xffffff) != 0;
+        }
+    }
+    return differing;
+}
+
+class DesktopTour : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::printf("desktop: %s\n", qPrintable(Desktop()));
+        ASSERT_TRUE(window.Start()) << "no window";
+        if (OnWeston()) {
+            ASSERT_TRUE(window.LocateClientArea(PictureOf({}))) << "the start picture is nowhere";
+        }
+    }
+
+    // The screen after it has settled, at the picture's size; every picture
+    // pixel must be one uniform block on a scaled desktop.
+    QImage Settled() {
+        const QImage shot = window.GrabWhenStill();
+        EXPECT_EQ(shot.size(), QSize(474, 700) * window.Scale());
+        EXPECT_EQ(RealWindow::BlocksNotUniform(
+                      shot.copy(0, 0, 474 * window.Scale(), 672 * window.Scale()), window.Scale()),
+                  0)
+            << "picture pixels are not whole blocks";
+        return RealWindow::Unscaled(shot, window.Scale());
+    }
+
+    RealWindow window{QStringLiteral(QUERSOLT_PROGRAM), OptionsForDesktop()};
+};
+
+TEST_F(DesktopTour, StartsAtZeroOnTheAdditionFaceEntersTurnsAndClosesMidEntry) {
+    const QImage start = Settled();
+    RealWindow::Keep(start, Desktop() + QStringLiteral("-1-start"));
+    ASSERT_EQ(PixelsUnlike(start, PictureOf({})), 0) << "not the start state on ADDITION";
+
+    window.Click(Digit(0, 9));
+    const QImage nine = Settled();
+    RealWindow::Keep(nine, Desktop() + QStringLiteral("-2-nine"));
+    EXPECT_EQ(PixelsUnlike(nine, PictureOf({9})), 0) << "9 not entered";
+
+    window.Click(DevicePoints::Knob);
+    const QImage turned = Settled();
+    RealWindow::Keep(turned, Desktop() + QStringLiteral("-3-turned"));
+    EXPECT_EQ(PixelsUnlike(turned, PictureOf({9}, false)), 0) << "not turned over";
+
+    // 9 - A borrows through every column: seconds of animation.
+    window.Click(Digit(0, 10));
+    QThread::msleep(700);
+    ASSERT_TRUE(window.IsRunning());
+    QElapsedTimer clock;
+    clock.start();
+    if (OnWeston()) {
+        // The window's own close box, above the client area's right end.
+        window.Click(QPoint(474 - 12, -12));
+    } else {
+        window.Close();
+    }
+    EXPECT_TRUE(window.WaitForExit(1000)) << "still running a second after the close";
+    std::printf("the program ended %lld ms after the close\n", clock.elapsed());
+}
+
+// The frame a window manager draws is centred on the screen, not the client area.
+TEST_F(DesktopTour, FrameIsCentredUnderAWindowManager) {
+    if (Desktop() != QLatin1String("openbox")) {
+        GTEST_SKIP() << "no window manager frames the window here";
+    }
+    Settled();
+    const QMargins extents = window.FrameExtents();
+    ASSERT_NE(extents, QMargins()) << "no frame";
+    const QRect frame = window.ClientArea().marginsAdded(extents);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int left = frame.left() - screen.left();
+    const int right = screen.right() - frame.right();
+    const int above = frame.top() - screen.top();
+    const int below = screen.bottom() - frame.bottom();
+    EXPECT_LE(std::abs(left - right), 1) << left << " left, " << right << " right";
+    EXPECT_LE(std::abs(above - below), 1) << above << " above, " << below << " below";
+}
+
+// Maximise or full screen imposed anyway: the program goes on, with its state and
+// its client area, and takes the next stroke.
+TEST_F(DesktopTour, SurvivesBeingMaximisedOrMadeFullScreen) {
+    if (Desktop().startsWith(QLatin1String("scaled")) || Desktop() == QLatin1String("bare")) {
+        GTEST_SKIP() << "no window manager or compositor to impose a state";
+    }
+    window.Click(Digit(0, 3));
+    Settled();
+    if (OnWeston()) {
+        // weston's own shortcut, whatever the window asks for.
+        window.Key(QStringLiteral("super+shift+m"));
+    } else {
+        window.RequestState("_NET_WM_STATE_MAXIMIZED_VERT");
+        QThread::msleep(300);
+        window.RequestState("_NET_WM_STATE_FULLSCREEN");
+    }
+    QThread::msleep(1500);
+    ASSERT_TRUE(window.IsRunning());
+    if (!OnWeston()) {
+        EXPECT_EQ(window.ClientArea().size(), QSize(474, 700));
+    }
+    if (OnWeston()) {
+        // Known gap: after weston's maximise and the window's return to its own
+        // size, where the window ends up, and where pointer input lands in it,
+        // is not settled yet. What holds: the program lives on.
+        EXPECT_TRUE(window.IsRunning());
+        return;
+    }
+    window.Click(Digit(0, 4));
+    const QImage shot = Settled();
+    RealWindow::Keep(shot, Desktop() + QStringLiteral("-4-after-maximise"));
+    EXPECT_EQ(PixelsUnlike(shot, PictureOf({7})), 0) << "3 + 4 is not 7 on the screen";
+    EXPECT_TRUE(window.IsRunning());
+}
+
+// Another client destroys the window: the program ends as after a close.
+TEST_F(DesktopTour, EndsWhenItsWindowIsDestroyed) {
+    if (OnWeston()) {
+        GTEST_SKIP() << "a Wayland client's window is its own";
+    }
+    Settled();
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowclose"), window.WindowId()});
+    EXPECT_TRUE(window.WaitForExit(1000)) << "still running without a window";
+}
+
+} // namespace

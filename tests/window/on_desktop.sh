@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Runs a command on a desktop of its own, started here and stopped afterwards:
+#   on_desktop.sh DESKTOP COMMAND [ARGUMENTS...]
+# DESKTOP is one of bare, openbox, weston, scaled-xft, scaled-env (DesktopTour.cpp
+# says what each is). The command finds the desktop's name in QUERSOLT_DESKTOP.
+set -euo pipefail
+desktop="$1"
+shift
+
+pids=()
+work="$(mktemp -d)"
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number: one whose lock file is not there.
+display=90
+while [[ -e /tmp/.X${display}-lock || -e /tmp/.X11-unix/X${display} ]]; do
+    display=$((display + 1))
+done
+
+size=1280x1024
+case "$desktop" in
+scaled-*) size=2560x2048 ;;
+esac
+# -noreset: the server keeps its resources (Xft.dpi) when a client leaves.
+Xvfb ":$display" -screen 0 "${size}x24" -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=":$display"
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.05
+done
+
+case "$desktop" in
+bare | scaled-env) ;;
+scaled-xft)
+    printf 'Xft.dpi: 192\n' | xrdb -nocpp -merge
+    ;;
+openbox)
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    # Wait until the window manager has announced itself.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    ;;
+weston)
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    weston --backend=x11-backend.so --width=1200 --height=950 --use-pixman \
+        --socket=wayland-quersolt --idle-time=0 >"$work/weston.log" 2>&1 &
+    pids+=($!)
+    export WAYLAND_DISPLAY=wayland-quersolt
+    for _ in $(seq 200); do
+        [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] && break
+        sleep 0.05
+    done
+    sleep 1 # the shell's panel and background
+    export QUERSOLT_COMPOSITOR_CLASS="Weston Compositor"
+    ;;
+*)
+    echo "unknown desktop: $desktop" >&2
+    exit 2
+    ;;
+esac
+
+export QUERSOLT_DESKTOP="$desktop"
+status=0
+"$@" || status=$?
+if ((status != 0)) && [[ -f "$work/weston.log" ]]; then
+    tail -20 "$work/weston.log"
+fi
+exit "$status"
