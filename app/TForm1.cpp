@@ -4,10 +4,13 @@
 #include "TPaintBox.h"
 #include "TitleStrip.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -94,6 +97,7 @@ void TForm1::SetUpTitleStrip() {
 void TForm1::SetUpPaintBox() {
     PB11 = new TPaintBox(this, scale_);
     PB11->setObjectName(QStringLiteral("PB11"));
+    PB11->setAccessibleName(windowTitle());
     PB11->setGeometry(0, ClientTop(), Scaled(ClientWidth), Scaled(ClientHeight - PanelHeight));
     PB11->OnPaint = [this] { PB11Paint(); };
     PB11->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
@@ -148,6 +152,7 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!started_) {
         started_ = true;
         FormActivate();
+        DescribeDeviceAtRest();
         setFocus();
         CentreFrameOnceKnown(FrameLookTries);
     }
@@ -203,8 +208,31 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const KeyCommand command = CommandFor(*event);
+    if (command == KeyCommand::None) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!keys_.Perform(command, *QGuiApplication::clipboard())) {
+        QApplication::beep();
+    }
+    DescribeDeviceAtRest();
+}
+
+void TForm1::DescribeDeviceAtRest() {
+    if (state_.Busy || state_.DraggingMain || state_.DraggingCarry) {
+        return;
+    }
+    const QString description = DeviceDescription(state_);
+    if (PB11->accessibleDescription() != description) {
+        PB11->setAccessibleDescription(description);
+    }
+}
+
 void TForm1::PB11MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     routing_.MouseDown(PB11->ColourAt(x, y), x, y, CheckBox1->isChecked());
+    DescribeDeviceAtRest();
 }
 
 void TForm1::PB11MouseMove(Qt::KeyboardModifiers, int x, int y) {
@@ -215,6 +243,7 @@ void TForm1::PB11MouseMove(Qt::KeyboardModifiers, int x, int y) {
 
 void TForm1::PB11MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     routing_.MouseUp(x, y);
+    DescribeDeviceAtRest();
 }
 
 void TForm1::PB11Paint() {

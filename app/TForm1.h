@@ -3,6 +3,7 @@
 #include "DevicePicture.h"
 #include "DeviceState.h"
 #include "FormHost.h"
+#include "KeyboardAndClipboard.h"
 #include "PointerRouting.h"
 
 #include <QWidget>
@@ -67,6 +68,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The keyboard and the clipboard (KeyboardAndClipboard.h).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SetUpWindow();
@@ -81,11 +84,14 @@ private:
     QSize WindowSize() const;
     int Scaled(int pixels) const { return pixels * scale_; }
     int ClientTop() const;
+    // Tells a screen reader what the device shows, once it has come to rest.
+    void DescribeDeviceAtRest();
 
     DeviceState state_;
     DevicePainter painter_;
     FormHost host_;
     PointerRouting routing_{state_, host_};
+    KeyboardAndClipboard keys_{state_, host_};
     int scale_;
     bool started_ = false;
     bool closed_ = false;

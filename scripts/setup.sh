@@ -21,6 +21,8 @@ packages=(
     # the desktops the real-window tour runs on: a window manager, a Wayland
     # compositor, and the tools to set Xft.dpi and to wait for a display
     openbox weston x11-xserver-utils x11-utils
+    # the X clipboard, for the real-window test of copy and paste
+    xclip
 )
 
 missing=()

@@ -1,10 +1,13 @@
 #include "DevicePicture.h"
+#include "DevicePoints.h"
 #include "ProgramIcon.h"
 #include "TForm1.h"
 #include "TPaintBox.h"
 #include "TextCache.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QStyle>
 #include <QTest>
 
@@ -175,6 +178,43 @@ TEST_F(ShownForm, PointerTurnsIntoAHandOverTheClearingBar) {
     EXPECT_EQ(form.PB11->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(form.PB11, QPoint(100, 100));
     EXPECT_EQ(form.PB11->cursor().shape(), Qt::ArrowCursor);
+}
+
+// A screen reader finds the paint area by its name, and reads the face and
+// the number, updated once the device has come to rest.
+TEST_F(ShownForm, AScreenReaderReadsTheFaceAndTheNumber) {
+    form.PB11Paint();
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.PB11);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Tavimor-Quersolt"));
+    EXPECT_EQ(box->text(QAccessible::Description), QStringLiteral("Addition, 0"));
+
+    QTest::mousePress(form.PB11, Qt::LeftButton, {}, DevicePoints::Digit(1, 9));
+    EXPECT_EQ(box->text(QAccessible::Description), QStringLiteral("Addition, 90"));
+    QTest::mousePress(form.PB11, Qt::LeftButton, {}, DevicePoints::Knob);
+    EXPECT_EQ(box->text(QAccessible::Description), QStringLiteral("Subtraktion, 90"));
+}
+
+// The keys reach the device from the form, whichever control has the focus.
+TEST_F(ShownForm, KeysPasteCopyTurnAndClear) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("0x2a"));
+    QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.State().SliderValue[0], 10);
+    EXPECT_EQ(form.State().SliderValue[1], 2);
+
+    clipboard->setText(QStringLiteral("unchanged"));
+    QTest::keyClick(form.CheckBox1, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("2A"));
+
+    QTest::keyClick(&form, Qt::Key_Minus);
+    EXPECT_FALSE(form.State().AdditionSide);
+    clipboard->setText(QStringLiteral("hello"));
+    QTest::keyClick(&form, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(form.State().SliderValue[0], 10) << "a refused paste changed the device";
+    QTest::keyClick(&form, Qt::Key_Delete);
+    EXPECT_EQ(form.State().SliderValue[1], 0);
+    EXPECT_FALSE(form.State().AdditionSide) << "clearing keeps the face";
 }
 
 // An orange star, solid, on a transparent ground, 64 x 64 in at most 256 colours.

@@ -10,6 +10,7 @@
 //  7. Manual mode: a carry by hand, up, over the hook and down the carry slot.
 //  8. The clearing bar clears everything.
 //  9. Closing the window in the middle of an animation ends the program at once.
+// 10. Two numbers pasted from the clipboard are added, the sum copied back out.
 #include "ColourPrinting.h"
 #include "DeviceColours.h"
 #include "DevicePicture.h"
@@ -20,6 +21,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QThread>
 
@@ -212,6 +214,47 @@ TEST_F(Tour, ClosingDuringAnAnimationEndsTheProgram) {
     window.Close();
     EXPECT_TRUE(window.WaitForExit(1000)) << "still running a second after the close";
     std::printf("the program ended %lld ms after the close\n", clock.elapsed());
+}
+
+// The X clipboard, through xclip: what it holds, and a text put into it.
+QString ClipboardText() {
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    xclip.waitForFinished(5000);
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+void SetClipboardText(const QString& text) {
+    QProcess xclip;
+    // xclip stays on in the background to serve the text until another client
+    // takes the clipboard over.
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+    xclip.write(text.toUtf8());
+    xclip.closeWriteChannel();
+    xclip.waitForFinished(5000);
+}
+
+TEST_F(Tour, PastedNumbersAreAddedAndTheSumCopiedBackOut) {
+    SetClipboardText(QStringLiteral("1A2B"));
+    window.Key(QStringLiteral("ctrl+v"));
+    EXPECT_EQ(PixelsUnlike(window.GrabWhenStill(), Showing({11, 2, 10, 1})), 0) << "1A2B";
+
+    SetClipboardText(QStringLiteral("0x0F0F"));
+    window.Key(QStringLiteral("ctrl+v"));
+    const QImage sum = window.GrabWhenStill();
+    RealWindow::Keep(sum, QStringLiteral("09-pasted-sum"));
+    EXPECT_EQ(PixelsUnlike(sum, Showing({10, 3, 9, 2})), 0) << "293A";
+
+    window.Key(QStringLiteral("ctrl+c"));
+    QThread::msleep(200);
+    EXPECT_EQ(ClipboardText(), QStringLiteral("293A"));
+
+    SetClipboardText(QStringLiteral("hello"));
+    window.Key(QStringLiteral("ctrl+v"));
+    EXPECT_EQ(PixelsUnlike(window.GrabWhenStill(), Showing({10, 3, 9, 2})), 0)
+        << "a paste of hello changed the device";
 }
 
 } // namespace

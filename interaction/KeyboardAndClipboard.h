@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class AnimationHost;
+class QClipboard;
+class QKeyEvent;
+struct DeviceState;
+
+// What the device offers a person at the keyboard, beyond what the device itself
+// has: a hexadecimal number pasted in is entered as automatic strokes, the number
+// in the nine windows is copied out, and the knob and the clearing bar have keys.
+//
+//   Ctrl+V, Shift+Insert   enter the clipboard's number: added on the addition
+//                          face, subtracted on the subtraction face
+//   Ctrl+C, Ctrl+Insert    copy the number in the windows
+//   +  -                   show the addition / subtraction face (turning over)
+//   Delete                 clear the device
+//
+// Nothing here changes what the device looks like or how it answers the pointer.
+
+// One automatic stroke: `amount` (1 .. 15) entered into `column` (0 .. 7).
+struct Stroke {
+    int Column;
+    int Amount;
+    bool operator==(const Stroke&) const = default;
+};
+
+// The strokes a pasted text stands for, from the rightmost column to the left,
+// none for a zero digit. Accepted, after trimming white space: an optional "0x",
+// "0X" or "#", then 1 to 8 hexadecimal digits in either case (only columns 0 to
+// 7 have sliders). Anything else is nothing.
+std::optional<std::vector<Stroke>> StrokesForText(const QString& text);
+
+// The number the nine windows show, upper-case hexadecimal without leading
+// zeros ("293A"; zero is "0"); nothing while any window shows an arrow.
+std::optional<QString> NumberShown(const DeviceState& state);
+
+// What a screen reader says of the device: its face and its number,
+// "Addition, 293A".
+QString DeviceDescription(const DeviceState& state);
+
+enum class KeyCommand { None, Paste, Copy, ShowAddition, ShowSubtraction, Clear };
+KeyCommand CommandFor(const QKeyEvent& event);
+
+class KeyboardAndClipboard {
+public:
+    KeyboardAndClipboard(DeviceState& state, AnimationHost& host) : state_(state), host_(host) {}
+
+    // Carries out a command; false when it is refused (the caller beeps): a
+    // text that is no number, a copy while a window shows an arrow, anything
+    // while an animation runs, a paste while a drag is under way.
+    bool Perform(KeyCommand command, QClipboard& clipboard);
+
+    bool Paste(const QString& text);
+    bool Copy(QClipboard& clipboard) const;
+    bool ShowFace(bool addition);
+    bool Clear();
+
+private:
+    DeviceState& state_;
+    AnimationHost& host_;
+};
