@@ -65,7 +65,16 @@ void TForm1::SetUpWindow() {
     setWindowFlags(DrawsOwnTitleBar() ? Qt::Window | Qt::FramelessWindowHint
                                       : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(WindowSize());
+    if (DrawsOwnTitleBar()) {
+        // A Wayland compositor may maximise a window whatever its size limits
+        // say, and then ends the connection of a client that does not take the
+        // size it was given. So the window takes any larger size for the moment
+        // it is asked to, and returns to its own at once (KeepFixedWindow).
+        setMinimumSize(WindowSize());
+        resize(WindowSize());
+    } else {
+        setFixedSize(WindowSize());
+    }
     PaintWhite(this);
 
     QFont controlFont(QStringLiteral("Verdana"));
@@ -188,12 +197,19 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::KeepFixedWindow() {
-    // Later, not inside the platform's own handling of the request.
+    // Later, not inside the platform's own handling of the request. While the
+    // window is maximised or full screen it keeps the size it was given (a
+    // Wayland compositor insists on it) until the compositor has taken the
+    // state back; the size follows then.
     QTimer::singleShot(0, this, [this] {
-        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-            setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        }
-        if (size() != WindowSize()) {
+        constexpr Qt::WindowStates imposed = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (windowState() & imposed) {
+            // Asked of the platform window: the widget's own way would restore
+            // its size at once, before the compositor has let go of the state.
+            if (QWindow* handle = windowHandle()) {
+                handle->setWindowStates(windowState() & ~imposed);
+            }
+        } else if (size() != WindowSize()) {
             resize(WindowSize());
         }
     });

@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QThread>
 
@@ -86,6 +87,8 @@ protected:
         if (OnWeston()) {
             ASSERT_TRUE(window.LocateClientArea(PictureOf({}))) << "the start picture is nowhere";
         }
+        // As a person would, wait for the window to be there before clicking.
+        window.GrabWhenStill();
     }
 
     // The screen after it has settled, at the picture's size; every picture
@@ -152,38 +155,52 @@ TEST_F(DesktopTour, FrameIsCentredUnderAWindowManager) {
     EXPECT_LE(std::abs(above - below), 1) << above << " above, " << below << " below";
 }
 
-// Maximise or full screen imposed anyway: the program goes on, with its state and
-// its client area, and takes the next stroke.
+// Maximise and full screen imposed anyway: the program goes on, with its state
+// and its own size, and takes a stroke after each.
 TEST_F(DesktopTour, SurvivesBeingMaximisedOrMadeFullScreen) {
     if (Desktop().startsWith(QLatin1String("scaled")) || Desktop() == QLatin1String("bare")) {
         GTEST_SKIP() << "no window manager or compositor to impose a state";
     }
     window.Click(Digit(0, 3));
-    Settled();
     if (OnWeston()) {
-        // weston's own shortcut, whatever the window asks for.
-        window.Key(QStringLiteral("super+shift+m"));
+        ASSERT_TRUE(window.LocateClientArea(PictureOf({3}))) << "3 not entered";
     } else {
-        window.RequestState("_NET_WM_STATE_MAXIMIZED_VERT");
-        QThread::msleep(300);
-        window.RequestState("_NET_WM_STATE_FULLSCREEN");
+        ASSERT_EQ(PixelsUnlike(Settled(), PictureOf({3})), 0) << "3 not entered";
     }
-    QThread::msleep(1500);
-    ASSERT_TRUE(window.IsRunning());
-    if (!OnWeston()) {
-        EXPECT_EQ(window.ClientArea().size(), QSize(474, 700));
+    struct Imposed {
+        const char* x11State;
+        const char* westonKeys; // weston's own shortcuts, whatever the window asks for
+        std::initializer_list<int> before;
+        QPoint stroke;
+        std::initializer_list<int> after;
+    };
+    for (const Imposed& imposed :
+         {Imposed{"_NET_WM_STATE_MAXIMIZED_VERT", "super+shift+m", {3}, Digit(0, 4), {7}},
+          Imposed{"_NET_WM_STATE_FULLSCREEN", "super+shift+f", {7}, Digit(1, 1), {7, 1}}}) {
+        if (OnWeston()) {
+            window.Key(QString::fromLatin1(imposed.westonKeys));
+        } else {
+            window.RequestState(imposed.x11State);
+        }
+        QThread::msleep(700);
+        ASSERT_TRUE(window.IsRunning()) << imposed.westonKeys;
+        if (OnWeston()) {
+            // The compositor decides where the window is now.
+            const bool found = window.LocateClientArea(PictureOf(imposed.before));
+            ASSERT_TRUE(found) << "the device is gone after " << imposed.westonKeys;
+        }
+        window.Click(imposed.stroke);
+        QThread::msleep(100);
+        if (OnWeston()) {
+            EXPECT_TRUE(window.LocateClientArea(PictureOf(imposed.after)))
+                << "the stroke after " << imposed.westonKeys << " is not on the screen";
+        } else {
+            EXPECT_EQ(window.ClientArea().size(), QSize(474, 700)) << imposed.x11State;
+            const QImage shot = Settled();
+            EXPECT_EQ(PixelsUnlike(shot, PictureOf(imposed.after)), 0)
+                << "the stroke after " << imposed.x11State << " is not on the screen";
+        }
     }
-    if (OnWeston()) {
-        // Known gap: after weston's maximise and the window's return to its own
-        // size, where the window ends up, and where pointer input lands in it,
-        // is not settled yet. What holds: the program lives on.
-        EXPECT_TRUE(window.IsRunning());
-        return;
-    }
-    window.Click(Digit(0, 4));
-    const QImage shot = Settled();
-    RealWindow::Keep(shot, Desktop() + QStringLiteral("-4-after-maximise"));
-    EXPECT_EQ(PixelsUnlike(shot, PictureOf({7})), 0) << "3 + 4 is not 7 on the screen";
     EXPECT_TRUE(window.IsRunning());
 }
 

@@ -52,8 +52,12 @@ openbox)
 weston)
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    weston --backend=x11-backend.so --width=1200 --height=950 --use-pixman \
-        --socket=wayland-quersolt --idle-time=0 >"$work/weston.log" 2>&1 &
+    # No animations: a closed window fading out would still look like the device
+    # to the next test looking for it.
+    printf '[shell]\nclose-animation=none\nstartup-animation=none\nfocus-animation=none\n' \
+        >"$work/weston.ini"
+    weston --config="$work/weston.ini" --backend=x11-backend.so --width=1200 --height=950 \
+        --use-pixman --socket=wayland-quersolt --idle-time=0 >"$work/weston.log" 2>&1 &
     pids+=($!)
     export WAYLAND_DISPLAY=wayland-quersolt
     for _ in $(seq 200); do
