@@ -137,6 +137,21 @@ TEST_F(DesktopTour, StartsAtZeroOnTheAdditionFaceEntersTurnsAndClosesMidEntry) {
     std::printf("the program ended %lld ms after the close\n", clock.elapsed());
 }
 
+// By hand, a slider dragged down and out of the window, released out there: the
+// pointer stays captured, and the stroke enters its digit.
+TEST_F(DesktopTour, ADragOutOfTheWindowStaysCaptured) {
+    window.Click(QPoint(312, 684)); // the checkbox: automatic mode off
+    QThread::msleep(300);
+    const QPoint seven = Digit(0, 7);
+    window.DragAlong({seven, QPoint(seven.x(), 450), QPoint(seven.x(), 640),
+                      QPoint(seven.x() + 40, 760), QPoint(seven.x() + 40, 780)});
+    if (OnWeston()) {
+        EXPECT_TRUE(window.LocateClientArea(PictureOf({7}))) << "7 not entered by hand";
+    } else {
+        EXPECT_EQ(PixelsUnlike(Settled(), PictureOf({7})), 0) << "7 not entered by hand";
+    }
+}
+
 // The frame a window manager draws is centred on the screen, not the client area.
 TEST_F(DesktopTour, FrameIsCentredUnderAWindowManager) {
     if (Desktop() != QLatin1String("openbox")) {
