@@ -3,6 +3,7 @@
 #include "DeviceGeometry.h"
 #include "DevicePoints.h"
 #include "DeviceRig.h"
+#include "HitColours.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,20 @@ TEST(AmountAt, NothingBeforeTheFirstPaint) {
 }
 
 // The top row of notch 1 enters 2, not 1.
+// The hook bridge belongs to the main slot, 16 steps over its bottom: a press
+// there is routed to the entry, which refuses 16.
+TEST(Entries, APressOnTheHookBridgeEntersNothing) {
+    DeviceRig rig;
+    const QPoint bridge(DevicePoints::Standard.CarrySlotRight(3) + 1, 225);
+    ASSERT_EQ(rig.Host.ColourAt(bridge.x(), bridge.y()), HitColours::MainSlotColour(3));
+    ASSERT_EQ(AmountAt(rig.State, bridge.y()), 16);
+    const DeviceState before = rig.State;
+    rig.Press(bridge.x(), bridge.y());
+    EXPECT_EQ(rig.State.SliderValue, before.SliderValue);
+    EXPECT_EQ(rig.Repaints(), 1);
+    EXPECT_FALSE(rig.State.Busy);
+}
+
 TEST(Entries, PressOnTheTopRowOfNotchOneEntersTwo) {
     DeviceRig rig;
     rig.Press(G.MainSlotLeft(0) + 2, 482);

@@ -1,4 +1,5 @@
 #include "ManualDrag.h"
+#include "ArithmeticOracle.h"
 #include "ColourPrinting.h"
 #include "DeviceColours.h"
 #include "DevicePoints.h"
@@ -87,12 +88,15 @@ TEST_P(StrokesByHand, LeaveTheWorkedValues) {
         rig.State.SliderValue[column] = c.value;
         rig.State.SliderValue[column + 1] = c.nextValue;
         rig.Repaint();
+        ArithmeticOracle oracle(rig.State);
         Hand hand(rig);
         if (c.overTheHook) {
             StrokeOverTheHook(hand, column, c.digit);
         } else {
             StrokeDown(hand, column, c.digit);
         }
+        oracle.Stroke(c.additionSide, column, c.digit);
+        EXPECT_EQ(oracle.ValueUnlike(rig.State), "") << c.name << " in column " << column;
         EXPECT_EQ(rig.State.SliderValue[column], c.expected) << "column " << column;
         EXPECT_EQ(rig.State.SliderValue[column + 1], c.expectedNext) << "column " << column;
         EXPECT_FALSE(rig.State.DraggingMain || rig.State.DraggingCarry);
@@ -113,6 +117,52 @@ INSTANTIATE_TEST_SUITE_P(
                       StrokeCase{"SubtractOverTheHook", false, true, 2, 3, 5, 13, 2},
                       StrokeCase{"BorrowFromZeroLeavesMinusOne", false, true, 5, 0, 7, 14, -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A borrow taken in the carry slot, then the hand comes back up a little and
+// slides back into the main slot before it lets go: the borrow stays taken.
+// 5 - 7 is -2 whichever way the hand left the carry slot.
+TEST(ManualDrag, ABorrowTakenInTheCarrySlotSurvivesSlidingBackIntoTheMainSlot) {
+    for (const int backAt : {262, 240}) { // below the carry slot's depth, and within it
+        DeviceRig rig;
+        rig.State.AdditionSide = false;
+        rig.State.SliderValue[2] = 5;
+        rig.Repaint();
+        ArithmeticOracle oracle(rig.State);
+        Hand hand(rig);
+        const QPoint start = Digit(2, 7);
+        const int carryX = G.CarrySlotLeft(2) + 4;
+        hand.PressAt(start)
+            .MoveTo(QPoint(start.x(), HookHeight))
+            .MoveTo(QPoint(carryX, HookHeight))
+            .MoveTo(QPoint(carryX, 270))
+            .MoveTo(QPoint(carryX, backAt))
+            .MoveTo(QPoint(start.x(), backAt));
+        ASSERT_TRUE(rig.State.DraggingMain) << "not back in the main slot";
+        hand.ReleaseAt(QPoint(start.x(), rig.State.DragAnchorY));
+        oracle.Stroke(false, 2, 7);
+        EXPECT_EQ(oracle.ValueUnlike(rig.State), "")
+            << "0x5 - 0x7 by hand, back into the main slot at row " << backAt;
+        EXPECT_EQ(rig.State.SliderValue[3], -1) << "the borrow from column 3 was lost";
+    }
+}
+
+// A carry by hand through the carry slot, in two columns one after the other:
+// 0x99 + 0x77 is 0x110.
+TEST(ManualDrag, CarriesByHandAddUpAsTheArithmeticSays) {
+    DeviceRig rig;
+    rig.State.SliderValue[0] = 9;
+    rig.State.SliderValue[1] = 9;
+    rig.Repaint();
+    ArithmeticOracle oracle(rig.State);
+    Hand hand(rig);
+    StrokeOverTheHook(hand, 0, 7);
+    oracle.Stroke(true, 0, 7);
+    EXPECT_EQ(oracle.ValueUnlike(rig.State), "") << "0x99 + 0x7 by hand";
+    StrokeOverTheHook(hand, 1, 7);
+    oracle.Stroke(true, 1, 7);
+    EXPECT_EQ(oracle.ValueUnlike(rig.State), "") << "0xA0 + 0x70 by hand";
+    EXPECT_EQ(oracle.ColumnsUnlike(rig.State), "");
+}
 
 // Column 8 has no slot of its own: it is dragged through column 7's carry slot.
 TEST(ManualDrag, ColumnEightIsDraggedInColumnSevensCarrySlot) {

@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Level with 0, or above F: no entry, one repaint.
         RouteCase{"MainSlotLevelWithZero", 400, 505, true, false, Outcome::NoEntryOneRepaint},
         RouteCase{"MainSlotAboveF", 400, 225, true, false, Outcome::NoEntryOneRepaint},
+        // The slot's very bottom row gives 0 too.
+        RouteCase{"MainSlotBottomRow", 400, 509, true, false, Outcome::NoEntryOneRepaint},
         RouteCase{"MainSlotWhileBusy", 400, 400, true, true, Outcome::Refused}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -3,6 +3,7 @@
 // every event the promises of the device are checked. Deterministic: a fixed
 // seed, and bounds on the number of events and on the time taken.
 #include "AnimationHost.h"
+#include "ArithmeticOracle.h"
 #include "DevicePicture.h"
 #include "DevicePoints.h"
 #include "DeviceState.h"
@@ -172,6 +173,54 @@ TEST(Soak, RandomEventsKeepEveryPromise) {
                 host.repaints);
     EXPECT_GT(events, 2000);
     EXPECT_GT(nested, 50);
+}
+
+// Random automatic entries on both faces, with clearings and turnings over in
+// between, each checked against the arithmetic as soon as it has ended.
+TEST(Soak, AutomaticEntriesAgreeWithTheArithmetic) {
+    constexpr int Entries = 3000;
+    std::mt19937 random(2718);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+
+    DeviceState state;
+    ApplyStartValues(state);
+    SoakHost host(state);
+    PointerRouting routing(state, host);
+    ArithmeticOracle oracle(state);
+    bool additionSide = true; // the oracle's own idea of the face shown
+    const auto press = [&](QPoint at) {
+        routing.MouseDown(host.ColourAt(at.x(), at.y()), at.x(), at.y(), true);
+    };
+
+    std::string sums;
+    for (int entry = 0; entry < Entries; ++entry) {
+        switch (pick(0, 49)) {
+        case 0:
+            press(DevicePoints::ClearingBar);
+            oracle.Clear();
+            sums = "cleared";
+            break;
+        case 1:
+        case 2:
+            press(DevicePoints::Knob);
+            additionSide = !additionSide;
+            break;
+        default:
+            break;
+        }
+        ASSERT_EQ(state.AdditionSide, additionSide) << "the face turned wrong";
+        const int column = pick(0, 7);
+        const int digit = pick(1, 15);
+        press(DevicePoints::Digit(column, digit));
+        oracle.Stroke(additionSide, column, digit);
+        sums += (additionSide ? " + " : " - ") + std::to_string(digit) + " in column " +
+                std::to_string(column);
+        ASSERT_EQ(oracle.ColumnsUnlike(state), "")
+            << "entry " << entry << ", after "
+            << sums.substr(std::max<int>(0, int(sums.size()) - 300));
+    }
 }
 
 // The same through the window's own handlers, with every mouse button and
