@@ -4,8 +4,10 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -224,7 +226,70 @@ void Canvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int corn
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-    PaintShape(Shape::Ellipse, x1, y1, x2, y2, 0, 0);
+    if (Pen.Style == PenStyle::Solid && Pen.Width > 1) {
+        PaintShape(Shape::Ellipse, x1, y1, x2, y2, 0, 0);
+        return;
+    }
+    if (x2 < x1) {
+        std::swap(x1, x2);
+    }
+    if (y2 < y1) {
+        std::swap(y1, y2);
+    }
+    SymmetricEllipse(x1, y1, x2 - x1, y2 - y1);
+}
+
+namespace {
+
+// The columns each row of a filled ellipse covers in a box of w x h pixels:
+// the pixels whose centres lie inside it. Row j and row h - 1 - j are alike,
+// and every span is centred on the box, so the shape mirrors about the box's
+// middle both ways. The top and bottom rows keep at least their middle pixel
+// and the middle rows the whole width, so the box stays exactly covered.
+std::vector<std::pair<int, int>> EllipseSpans(int w, int h) {
+    std::vector<std::pair<int, int>> spans(std::max(h, 0));
+    const double a = w / 2.0;
+    const double b = h / 2.0;
+    for (int j = 0; j < (h + 1) / 2; ++j) {
+        const double dy = (j + 0.5 - b) / b;
+        const double halfWidth = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+        // Pixel i is in when |i + 0.5 - a| <= halfWidth.
+        int left = int(std::ceil(a - halfWidth - 0.5));
+        if (j == (h - 1) / 2) {
+            left = 0; // the widest row reaches both sides of the box
+        }
+        left = std::clamp(left, 0, (w - 1) / 2);
+        spans[j] = spans[h - 1 - j] = {left, w - left};
+    }
+    return spans;
+}
+
+} // namespace
+
+// A one-pixel pen draws the pixels of the shape that touch its outside; the
+// brush fills the rest.
+void Canvas::SymmetricEllipse(int left, int top, int w, int h) {
+    const std::vector<std::pair<int, int>> spans = EllipseSpans(w, h);
+    const auto inside = [&](int i, int j) {
+        return j >= 0 && j < h && i >= spans[j].first && i < spans[j].second;
+    };
+    const bool outline = Pen.Style == PenStyle::Solid;
+    for (int j = 0; j < h; ++j) {
+        const auto [from, to] = spans[j];
+        if (Brush.IsSolid()) {
+            FillSpan(top + j, left + from, left + to, Brush.Color());
+        }
+        if (!outline) {
+            continue;
+        }
+        for (int i = from; i < to; ++i) {
+            const bool edge =
+                !inside(i - 1, j) || !inside(i + 1, j) || !inside(i, j - 1) || !inside(i, j + 1);
+            if (edge) {
+                PutPixel(left + i, top + j, Pen.Color);
+            }
+        }
+    }
 }
 
 void Canvas::PreparePainter(QPainter& painter) const {
@@ -343,6 +408,27 @@ int Canvas::TextWidth(const QString& text) {
 int Canvas::TextHeight(const QString& text) {
     Q_UNUSED(text); // every text of one font has the same cell height
     return text_->Height(Font);
+}
+
+std::pair<int, int> Canvas::TextInkRows(const QString& text) {
+    // A row counts when some pixel of it is at least half ink: the faint edge
+    // of a smoothed glyph does not.
+    constexpr int HalfInk = 128;
+    const TextCache::Stamp& stamp = text_->StampFor(Font, text);
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < stamp.Image.height(); ++row) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(stamp.Image.constScanLine(row));
+        if (std::any_of(pixels, pixels + stamp.Image.width(),
+                        [](QRgb pixel) { return qAlpha(pixel) >= HalfInk; })) {
+            first = first < 0 ? row : first;
+            last = row;
+        }
+    }
+    if (first < 0) {
+        return {0, -1};
+    }
+    return {stamp.Offset.y() + first, stamp.Offset.y() + last};
 }
 
 bool Canvas::HasCharacter(char32_t character) {

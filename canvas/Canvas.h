@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -86,6 +87,9 @@ public:
     void TextOut(int x, int y, const QString& text);
     int TextWidth(const QString& text);
     int TextHeight(const QString& text);
+    // The rows the text's ink covers at least half, first and last, counted
+    // from the top of its cell; (0, -1) for a text without ink.
+    std::pair<int, int> TextInkRows(const QString& text);
     // Whether the current font's face has a glyph for the character, and which
     // installed family the font's name resolves to.
     bool HasCharacter(char32_t character);
@@ -109,6 +113,7 @@ private:
     void FillBox(int x1, int y1, int x2, int y2, Colour colour);
     void PutPixel(int x, int y, Colour colour);
     void ThinLine(int x1, int y1, int x2, int y2);
+    void SymmetricEllipse(int left, int top, int width, int height);
     void PaintShape(Shape shape, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
     void PreparePainter(QPainter& painter) const;
     void StampText(int x, int y, const TextCache::Stamp& stamp);

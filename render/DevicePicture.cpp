@@ -78,16 +78,18 @@ const Canvas& DevicePainter::Background(bool additionSide, int width, int height
             DrawColumnFixedParts(background, g, column);
         }
         backgroundReady_[additionSide] = true;
+        digitsInWindows_ = DigitsStayInTheirWindows(background, g);
     }
     return background;
 }
 
 const Canvas& DevicePainter::Paint(DeviceState& state, int width, int height) {
-    if (!BarClearsTheBody(state)) {
+    const Canvas& background = Background(state.AdditionSide, width, height);
+    if (!BarClearsTheBody(state) || !digitsInWindows_) {
         picture_ = ComposeDevicePicture(state, width, height, text_);
         return picture_;
     }
-    picture_.ResetFrom(Background(state.AdditionSide, width, height));
+    picture_.ResetFrom(background);
     StartPicture(picture_);
     const DeviceGeometry g = MakeDeviceGeometry(width, height);
     DrawClearingBar(picture_, g, state.ResetLift);

@@ -22,7 +22,8 @@ struct DeviceState;
 // The painter draws them once per face into a background and starts every frame
 // from a copy of it, drawing only the clearing bar, the digits and the sliders
 // anew. The result is the very picture that drawing everything would give; the
-// tests compare the two.
+// tests compare the two. At paint sizes where that would not hold (a digit's
+// cell reaching beyond its window), frames are drawn in full instead.
 class DevicePainter {
 public:
     DevicePainter();
@@ -39,6 +40,9 @@ private:
     // One background per face: [0] subtraction, [1] addition.
     std::array<Canvas, 2> backgrounds_{Canvas{0, 0, &text_}, Canvas{0, 0, &text_}};
     std::array<bool, 2> backgroundReady_{};
+    // Whether, at the size of the backgrounds, the digits' cells keep inside
+    // their windows; where they do not, every frame is drawn in full.
+    bool digitsInWindows_ = true;
 };
 
 // One picture drawn in full, step by step, for tools and tests; `text` may serve

@@ -84,51 +84,69 @@ QString ArrowText(Canvas& canvas, bool up) {
     return QString(QChar(up ? SymbolArrowUp : SymbolArrowDown));
 }
 
-void DrawWindow(Canvas& canvas, const DeviceGeometry& g, int c) {
+QRect WindowBox(const DeviceGeometry& g, int c) {
     const int eighteenth = g.FaceWidth / 18;
     const int cellRight = g.ColumnLeft(c) + g.ColumnPitch;
+    return QRect(QPoint(cellRight - eighteenth - 9, g.RailY + 22),
+                 QPoint(cellRight - 8, g.RailY + 23 + eighteenth));
+}
+
+void DrawWindow(Canvas& canvas, const DeviceGeometry& g, int c) {
     // Drawn after a slider, the pen is solid and one pixel wide already; drawn
     // after the previous column's slots alone, it is not.
     canvas.Pen.Style = PenStyle::Solid;
     canvas.Pen.Width = 1;
     canvas.Brush.SetColor(DeviceColours::WindowGrey);
     canvas.Pen.Color = DeviceColours::WindowGrey;
-    canvas.Ellipse(cellRight - eighteenth - 9, g.RailY + 22, cellRight - 7,
-                   g.RailY + 24 + eighteenth);
+    const QRect box = WindowBox(g, c);
+    canvas.Ellipse(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
 }
 
-void DrawDigit(Canvas& canvas, const DeviceGeometry& g, const DeviceState& state, int c) {
+// What a window shows: the digit, or an arrow out of range, with the font set.
+QString SetUpDigitText(Canvas& canvas, int shown, bool additionSide) {
+    canvas.Font.Name = QStringLiteral("Arial");
+    canvas.Font.Bold = true;
+    if (0 <= shown && shown <= HighestDigit) {
+        canvas.Font.Size = DigitSize;
+        canvas.Font.Color = DeviceColours::Digit;
+        return HexDigit(shown);
+    }
+    // Above F the addition face shows the upward arrow and the subtraction face
+    // the downward one; below 0 it is the other way round.
+    const bool up = (shown > HighestDigit) == additionSide;
+    canvas.Font.Size = ArrowSize;
+    canvas.Font.Color = DeviceColours::CarryRed;
+    canvas.Font.Name = QStringLiteral("Symbol");
+    return ArrowText(canvas, up);
+}
+
+// The cell the text is written in, with its background: digits are placed by
+// their cell, the arrows by their ink, as the symbol face's metrics would put
+// them a few pixels high in the window.
+QRect DigitCell(Canvas& canvas, const DeviceGeometry& g, int c, const QString& text, bool inRange) {
     const int eighteenth = g.FaceWidth / 18;
     const int thirtySixth = g.FaceWidth / 36;
     const int cellRight = g.ColumnLeft(c) + g.ColumnPitch;
+    const int middle = g.RailY + 23 + thirtySixth;
+    int top = middle - canvas.TextHeight(text) / 2;
+    if (!inRange) {
+        const auto [inkTop, inkBottom] = canvas.TextInkRows(text);
+        top = middle - (inkTop + inkBottom + 1) / 2;
+    }
+    const int left = cellRight - eighteenth + thirtySixth - 8 - canvas.TextWidth(text) / 2;
+    return QRect(left, top, canvas.TextWidth(text), canvas.TextHeight(text));
+}
 
+void DrawDigit(Canvas& canvas, const DeviceGeometry& g, const DeviceState& state, int c) {
     // What the window's disc left set, for a digit drawn without it.
     canvas.Brush.SetColor(DeviceColours::WindowGrey);
-    canvas.Font.Name = QStringLiteral("Arial");
-    canvas.Font.Bold = true;
-
     const int shown = DigitShown(state, c);
-    QString text;
     const bool inRange = 0 <= shown && shown <= HighestDigit;
-    if (inRange) {
-        canvas.Font.Size = DigitSize;
-        canvas.Font.Color = DeviceColours::Digit;
-        text = HexDigit(shown);
-    } else {
-        // Above F the addition face shows the upward arrow and the subtraction
-        // face the downward one; below 0 it is the other way round.
-        const bool up = (shown > HighestDigit) == state.AdditionSide;
-        canvas.Font.Size = ArrowSize;
-        canvas.Font.Color = DeviceColours::CarryRed;
-        canvas.Font.Name = QStringLiteral("Symbol");
-        text = ArrowText(canvas, up);
-    }
-    canvas.TextOut(cellRight - eighteenth + thirtySixth - 8 - canvas.TextWidth(text) / 2,
-                   g.RailY + 23 + thirtySixth - canvas.TextHeight(text) / 2, text);
-    if (!inRange) {
-        canvas.Font.Name = QStringLiteral("Arial");
-        canvas.Font.Size = DigitSize;
-    }
+    const QString text = SetUpDigitText(canvas, shown, state.AdditionSide);
+    const QRect cell = DigitCell(canvas, g, c, text, inRange);
+    canvas.TextOut(cell.left(), cell.top(), text);
+    canvas.Font.Name = QStringLiteral("Arial");
+    canvas.Font.Size = DigitSize;
 }
 
 // Row j of band i of a slider displaced by `offset` pixels.
@@ -268,6 +286,22 @@ void DrawColumn(Canvas& canvas, const DeviceGeometry& g, DeviceState& state, int
     DrawSlots(canvas, g, column);
     DrawSlider(canvas, g, state, column);
     DrawScale(canvas, g, column);
+}
+
+bool DigitsStayInTheirWindows(Canvas& canvas, const DeviceGeometry& g) {
+    const CanvasFont font = canvas.Font;
+    bool inside = true;
+    for (int c = 0; c <= LastColumn && inside; ++c) {
+        for (int shown = -1; shown <= HighestDigit + 1 && inside; ++shown) {
+            for (const bool additionSide : {true, false}) {
+                const bool inRange = 0 <= shown && shown <= HighestDigit;
+                const QString text = SetUpDigitText(canvas, shown, additionSide);
+                inside = inside && WindowBox(g, c).contains(DigitCell(canvas, g, c, text, inRange));
+            }
+        }
+    }
+    canvas.Font = font;
+    return inside;
 }
 
 void DrawColumnFixedParts(Canvas& canvas, const DeviceGeometry& g, int column) {

@@ -24,6 +24,10 @@ void DrawColumn(Canvas& canvas, const DeviceGeometry& g, DeviceState& state, int
 //
 // Fixed: the window's disc, the slots with the hook bridge, the scale.
 void DrawColumnFixedParts(Canvas& canvas, const DeviceGeometry& g, int column);
+// This holds only while every digit's cell, with the background it is written
+// on, stays inside its window: at small paint sizes it reaches the slots, which
+// the full drawing paints after it.
+bool DigitsStayInTheirWindows(Canvas& canvas, const DeviceGeometry& g);
 // Moving: the digit or arrow in the window and the slider. Sets every drawing
 // tool it uses, and stores the layout into the state like DrawColumn.
 void DrawColumnMovingParts(Canvas& canvas, const DeviceGeometry& g, DeviceState& state, int column);

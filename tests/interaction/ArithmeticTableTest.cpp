@@ -1,9 +1,11 @@
 // Sums and differences entered as automatic strokes, checked column by column
 // against the arithmetic: every value a carry or a borrow can land on, and
 // ripples of every length.
+#include "AnimationHost.h"
 #include "ArithmeticOracle.h"
 #include "AutomaticEntry.h"
-#include "DeviceRig.h"
+#include "DevicePicture.h"
+#include "DeviceState.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,14 @@
 namespace {
 
 using Number = ArithmeticOracle::Number;
+
+// Frames cost nothing here: only the sums are looked at.
+class SilentHost : public AnimationHost {
+public:
+    SilentHost() : AnimationHost(std::chrono::microseconds(0)) {}
+    void Repaint() override {}
+    void ProcessPendingMessages() override {}
+};
 
 struct Sum {
     std::string name;
@@ -35,22 +45,25 @@ class Sums : public ::testing::TestWithParam<Sum> {};
 
 TEST_P(Sums, AgreeWithTheArithmeticInEveryColumn) {
     const Sum& sum = GetParam();
-    DeviceRig rig;
-    rig.State.AdditionSide = sum.additionSide;
+    DeviceState state;
+    ApplyStartValues(state);
+    DevicePainter().Paint(state, 474, 672); // the slot limits and the step height
+    state.AdditionSide = sum.additionSide;
     for (int c = 0; c < 15; ++c) {
-        rig.State.SliderValue[c] = int((sum.start >> (4 * c)) & 15);
+        state.SliderValue[c] = int((sum.start >> (4 * c)) & 15);
     }
-    rig.State.SliderValue[15] = sum.column15;
-    ArithmeticOracle oracle(rig.State);
+    state.SliderValue[15] = sum.column15;
+    ArithmeticOracle oracle(state);
 
+    SilentHost host;
     for (int column = 0; column < 8; ++column) {
         const int digit = int((sum.operand >> (4 * column)) & 15);
         if (digit != 0) {
-            AutomaticEntry(rig.State, rig.Host, column, digit);
+            AutomaticEntry(state, host, column, digit);
             oracle.Stroke(sum.additionSide, column, digit);
         }
     }
-    EXPECT_EQ(oracle.ColumnsUnlike(rig.State), "") << Operation(sum) << " came out wrong";
+    EXPECT_EQ(oracle.ColumnsUnlike(state), "") << Operation(sum) << " came out wrong";
 }
 
 std::vector<Sum> SumsToCheck() {

@@ -1,6 +1,10 @@
+#include "DeviceGeometry.h"
 #include "DevicePicture.h"
 #include "DeviceState.h"
+#include "DrawColumn.h"
 #include "TextCache.h"
+
+#include <QSize>
 
 #include <gtest/gtest.h>
 
@@ -28,15 +32,20 @@ std::string FirstDifference(const Canvas& a, const Canvas& b) {
 
 // The painter starts every frame from a background of the parts that never
 // change; the picture must be exactly the one that drawing every step gives. A
-// run of frames goes through many states, switching faces, as an animation would.
-TEST(DevicePainter, PaintsExactlyWhatDrawingEveryStepPaints) {
+// run of frames goes through many states, switching faces, as an animation would,
+// at the window's own size and at others, smaller and larger.
+class PaintSizes : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(PaintSizes, PainterPaintsExactlyWhatDrawingEveryStepPaints) {
+    const int width = GetParam().width();
+    const int height = GetParam().height();
     DevicePainter painter;
     TextCache text;
     std::mt19937 random(20261215);
     const auto pick = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
-    for (int frame = 0; frame < 120; ++frame) {
+    for (int frame = 0; frame < 60; ++frame) {
         DeviceState state;
         ApplyStartValues(state);
         state.AdditionSide = pick(0, 1) == 1;
@@ -48,15 +57,24 @@ TEST(DevicePainter, PaintsExactlyWhatDrawingEveryStepPaints) {
         state.FlipAngle = pick(0, 5) == 0 ? 8 * pick(-11, 12) - (pick(0, 1) ? 2 : 0) : 0;
 
         DeviceState drawnInFull = state;
-        const Canvas expected = ComposeDevicePicture(drawnInFull, 474, 672, text);
+        const Canvas expected = ComposeDevicePicture(drawnInFull, width, height, text);
         DeviceState painted = state;
-        const Canvas& actual = painter.Paint(painted, 474, 672);
+        const Canvas& actual = painter.Paint(painted, width, height);
 
         ASSERT_TRUE(actual.Image() == expected.Image())
-            << "frame " << frame << " first differs at " << FirstDifference(actual, expected);
+            << width << "x" << height << " frame " << frame << " first differs at "
+            << FirstDifference(actual, expected);
         ASSERT_EQ(painted, drawnInFull) << "frame " << frame << ": the stored layout";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PaintSizes,
+                         ::testing::Values(QSize(474, 672), QSize(300, 420), QSize(380, 540),
+                                           QSize(560, 800), QSize(948, 1344), QSize(474, 500)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
 
 TEST(DevicePainter, StoresTheLayoutOfItsPicture) {
     DevicePainter painter;
@@ -80,6 +98,24 @@ TEST(DevicePainter, AgreesWhenTheBarIsPushedDown) {
     DeviceState copy = state;
     EXPECT_TRUE(painter.Paint(state, 474, 672).Image() ==
                 ComposeDevicePicture(copy, 474, 672, text).Image());
+}
+
+} // namespace
+
+namespace {
+
+// At the window's size every digit's and arrow's cell stays inside its window,
+// so the painter draws frames from its background; at 300 x 420 the cells reach
+// the slots' tops, and frames are drawn in full.
+TEST(DevicePainter, KnowsWhenDigitsStayInTheirWindows) {
+    TextCache text;
+    for (const auto& [size, inside] :
+         {std::pair{QSize(474, 672), true}, std::pair{QSize(300, 420), false}}) {
+        Canvas canvas(size.width(), size.height(), &text);
+        EXPECT_EQ(DigitsStayInTheirWindows(canvas, MakeDeviceGeometry(size.width(), size.height())),
+                  inside)
+            << size.width() << "x" << size.height();
+    }
 }
 
 } // namespace
