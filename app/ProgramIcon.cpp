@@ -15,7 +15,12 @@ constexpr double InnerRadius = 13.0; // where the star's arms meet
 const QColor Orange(255, 140, 0);
 const QColor DarkOrange(196, 90, 0); // the rim, so the star stands out on light ground
 
-QPolygonF Star(QPointF centre) {
+constexpr double RimWidth = 2.0;
+constexpr double CentreDrop = 2.5; // the star's points reach lower than its top
+
+// The star in the 64-unit square every icon size is drawn from.
+QPolygonF Star() {
+    const QPointF centre(IconSize / 2.0, IconSize / 2.0 + CentreDrop);
     QPolygonF star;
     for (int i = 0; i < 2 * StarPoints; ++i) {
         // Start at the top point and go round clockwise, point and notch in turn.
@@ -50,9 +55,38 @@ QImage DrawProgramIcon() {
     QPainter painter(&icon);
     // Hard edges: a 256-colour icon has no half-transparent pixels.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(DarkOrange, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(DarkOrange, RimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Orange);
-    painter.drawPolygon(Star(QPointF(IconSize / 2.0, IconSize / 2.0 + 2.5)));
+    painter.drawPolygon(Star());
     painter.end();
     return ToPalette(icon);
+}
+
+QImage DrawThemeIcon(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(size / double(IconSize), size / double(IconSize));
+    painter.setPen(QPen(DarkOrange, RimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Orange);
+    painter.drawPolygon(Star());
+    painter.end();
+    return icon;
+}
+
+QString ProgramIconSvg() {
+    QString points;
+    for (const QPointF& corner : Star()) {
+        points += QStringLiteral("%1,%2 ").arg(corner.x(), 0, 'f', 3).arg(corner.y(), 0, 'f', 3);
+    }
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                          "viewBox=\"0 0 %1 %1\">\n"
+                          "  <polygon points=\"%2\" fill=\"%3\" stroke=\"%4\" "
+                          "stroke-width=\"%5\" stroke-linejoin=\"round\"/>\n"
+                          "</svg>\n")
+        .arg(IconSize)
+        .arg(points.trimmed(), Orange.name(), DarkOrange.name())
+        .arg(RimWidth);
 }

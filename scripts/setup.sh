@@ -23,6 +23,9 @@ packages=(
     openbox weston x11-xserver-utils x11-utils
     # the X clipboard, for the real-window test of copy and paste
     xclip
+    # the Debian package and its checks: dependencies from the binary, lintian,
+    # the desktop entry's and the software centre entry's validators
+    dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -236,4 +236,24 @@ TEST(ProgramIcon, IsAnOrangeStarOnTransparentGround) {
     EXPECT_EQ(qAlpha(icon.pixel(47, 55)), 255);
 }
 
+// The theme's icons are the same star at every size: the centre orange, the
+// corners and the bottom middle clear; the SVG has the star's ten corners.
+TEST(ProgramIcon, TheSameStarAtEveryThemeSize) {
+    for (const int size : {16, 24, 32, 48, 128, 256}) {
+        const QImage icon = DrawThemeIcon(size);
+        EXPECT_EQ(icon.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << size;
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size - 1)), 0) << size;
+        EXPECT_EQ(QColor(icon.pixel(size / 2, size * 34 / 64)), QColor(255, 140, 0)) << size;
+        EXPECT_GT(qAlpha(icon.pixel(size / 2, size * 6 / 64 + 1)), 0) << size << ": the top point";
+    }
+    const QString svg = ProgramIconSvg();
+    EXPECT_TRUE(svg.contains(QStringLiteral("<polygon")));
+    EXPECT_EQ(svg.section(QStringLiteral("points=\""), 1)
+                  .section(QLatin1Char('"'), 0, 0)
+                  .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                  .size(),
+              10);
+}
+
 } // namespace

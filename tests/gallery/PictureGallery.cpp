@@ -29,6 +29,11 @@ void Values(DeviceState& s, std::initializer_list<int> fromColumn0) {
 
 const Scene Scenes[] = {
     {"rest", [](DeviceState&) {}},
+    // The software centre's screenshot: 1A2B + 0F0F on the addition face.
+    {"screenshot",
+     [](DeviceState& s) {
+         Values(s, {10, 3, 9, 2});
+     }},
     {"values-0-to-8",
      [](DeviceState& s) {
          Values(s, {0, 1, 2, 3, 4, 5, 6, 7, 8});

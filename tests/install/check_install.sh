@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop needs: the
-# program, its .desktop entry naming it and its icon, and the icon itself.
+# program, its desktop entry naming it and its icon, the icon at every size
+# (the 64 x 64 one the window's own), the software centre's entry and its
+# screenshot, and the manual page.
 set -euo pipefail
 build="$1"
 prefix="$(mktemp -d)"
@@ -16,9 +18,26 @@ grep -qx 'Name=Quersolt' "$desktop" || fail "desktop entry not named Quersolt"
 grep -qx 'Exec=quersolt' "$desktop" || fail "desktop entry does not start quersolt"
 grep -qx 'Icon=quersolt' "$desktop" || fail "desktop entry names no icon"
 grep -qx 'StartupWMClass=Quersolt' "$desktop" || fail "window class does not match"
-icon="$prefix/share/icons/hicolor/64x64/apps/quersolt.png"
-[[ -f "$icon" ]] || fail "no icon in the hicolor theme"
-# A PNG, 64 x 64, palette-based (colour type 3): bytes 16..25 of the header.
-header="$(od -An -tu1 -j16 -N10 "$icon" | tr -s ' ')"
-[[ "$header" == " 0 0 0 64 0 0 0 64 8 3" ]] || fail "icon is not a 64 x 64 palette PNG: $header"
-echo "installed: program, desktop entry and 64 x 64 icon"
+for size in 16 24 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/quersolt.png"
+    [[ -f "$icon" ]] || fail "no ${size}x${size} icon"
+    # Width and height: bytes 16..23 of a PNG's header.
+    [[ "$(od -An -tu4 --endian=big -j16 -N8 "$icon" | tr -s ' ')" == " $size $size" ]] ||
+        fail "the ${size}x${size} icon has another size"
+done
+# The 64 x 64 icon is the window's own: palette-based (colour type 3).
+header="$(od -An -tu1 -j24 -N2 "$prefix/share/icons/hicolor/64x64/apps/quersolt.png" | tr -s ' ')"
+[[ "$header" == " 8 3" ]] || fail "64 x 64 icon is not a palette PNG: $header"
+grep -q '<polygon' "$prefix/share/icons/hicolor/scalable/apps/quersolt.svg" || fail "no scalable icon"
+metainfo="$prefix/share/metainfo/quersolt.metainfo.xml"
+[[ -f "$metainfo" ]] || fail "no software centre entry"
+grep -q '<launchable type="desktop-id">quersolt.desktop</launchable>' "$metainfo" ||
+    fail "the software centre entry does not launch the desktop entry"
+[[ -f "$prefix/share/quersolt/screenshot.png" ]] || fail "no screenshot installed"
+[[ -f "$prefix/share/man/man1/quersolt.1.gz" ]] || fail "no manual page"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$metainfo" >/dev/null || {
+    appstreamcli validate --no-net "$metainfo"
+    fail "appstreamcli validate"
+}
+echo "installed: program, desktop entry, icons at every size, software centre entry"

@@ -103,7 +103,7 @@ protected:
         return RealWindow::Unscaled(shot, window.Scale());
     }
 
-    RealWindow window{QStringLiteral(QUERSOLT_PROGRAM), OptionsForDesktop()};
+    RealWindow window{ProgramUnderTest(), OptionsForDesktop()};
 };
 
 TEST_F(DesktopTour, StartsAtZeroOnTheAdditionFaceEntersTurnsAndClosesMidEntry) {

@@ -10,6 +10,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+QString ProgramUnderTest() {
+    return qEnvironmentVariable("QUERSOLT_PROGRAM", QStringLiteral(QUERSOLT_PROGRAM));
+}
+
 RealWindow::RealWindow(QString program) : RealWindow(std::move(program), Options{}) {}
 
 RealWindow::RealWindow(QString program, Options options)

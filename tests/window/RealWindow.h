@@ -23,6 +23,10 @@
 // A program running as a Wayland client of a nested compositor (weston in an X
 // window) has no X window of its own: there the harness works on the
 // compositor's window, and finds the device in it by its picture.
+// The program the tests drive: the one built beside them, or the one named by
+// QUERSOLT_PROGRAM (as unpacked from the Debian package).
+QString ProgramUnderTest();
+
 class RealWindow {
 public:
     static constexpr char Title[] = "Tavimor-Quersolt";

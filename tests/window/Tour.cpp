@@ -98,7 +98,7 @@ protected:
             << "the checkbox still looks ticked";
     }
 
-    RealWindow window{QStringLiteral(QUERSOLT_PROGRAM)};
+    RealWindow window{ProgramUnderTest()};
 };
 
 TEST_F(Tour, OpensAFixedWindowCentredAndGroupedAsQuersolt) {

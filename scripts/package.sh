@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Quersolt and writes its Debian package,
+# quersolt_<version>_amd64.deb, into the folder given (the project's root by
+# default). Install it with:   sudo apt install ./quersolt_*.deb
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh"
+mkdir -p "${1:-$root}"
+out="$(cd "${1:-$root}" && pwd)"
+(cd "$root/build" && cpack -G DEB -B "$out/.cpack" >/dev/null)
+mv "$out"/.cpack/quersolt_*.deb "$out/"
+rm -rf "$out/.cpack"
+ls "$out"/quersolt_*.deb

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree, has lintian check it (no
+# errors allowed; warnings are printed), unpacks it into a scratch folder and
+# starts the program found there under Xvfb, which must show its first frame.
+#   check_package.sh BUILD WINDOW_TESTS
+set -euo pipefail
+build="$1"
+window_tests="$2"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$scratch/cpack" >/dev/null)
+deb="$(ls "$scratch"/cpack/quersolt_*_amd64.deb)"
+echo "built $(basename "$deb")"
+
+report="$(lintian "$deb" 2>/dev/null || true)"
+[[ -n "$report" ]] && echo "$report"
+if grep -q '^E:' <<<"$report"; then
+    echo "FAIL: lintian reports errors"
+    exit 1
+fi
+
+dpkg -x "$deb" "$scratch/root"
+program="$scratch/root/usr/bin/quersolt"
+[[ -x "$program" ]] || { echo "FAIL: no usr/bin/quersolt in the package"; exit 1; }
+QUERSOLT_PROGRAM="$program" QT_QPA_PLATFORM=xcb \
+    xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+    "$window_tests" --gtest_filter=Tour.ShowsTheDeviceAtZeroWithAutomaticModeTicked
