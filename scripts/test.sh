@@ -7,10 +7,13 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 
 "$root/scripts/build.sh"
-ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
+# Twice as many tests as cores at once: the real-window tests spend most of
+# their time waiting for the screen, and each runs on a display of its own.
+jobs=$(($(nproc) * 2))
+ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 
 "$root/scripts/build.sh" sanitize
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp"
-ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs"

@@ -24,5 +24,5 @@ dpkg -x "$deb" "$scratch/root"
 program="$scratch/root/usr/bin/quersolt"
 [[ -x "$program" ]] || { echo "FAIL: no usr/bin/quersolt in the package"; exit 1; }
 QUERSOLT_PROGRAM="$program" QT_QPA_PLATFORM=xcb \
-    xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+    "$(dirname "${BASH_SOURCE[0]}")/../window/on_desktop.sh" bare \
     "$window_tests" --gtest_filter=Tour.ShowsTheDeviceAtZeroWithAutomaticModeTicked

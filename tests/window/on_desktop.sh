@@ -16,20 +16,22 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number: one whose lock file is not there.
-display=90
-while [[ -e /tmp/.X${display}-lock || -e /tmp/.X11-unix/X${display} ]]; do
-    display=$((display + 1))
-done
-
 size=1280x1024
 case "$desktop" in
 scaled-*) size=2560x2048 ;;
 esac
-# -noreset: the server keeps its resources (Xft.dpi) when a client leaves.
-Xvfb ":$display" -screen 0 "${size}x24" -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The server picks a free display number itself and tells it (-displayfd), so
+# that desktops started side by side never race for one. -noreset: the server
+# keeps its resources (Xft.dpi) when a client leaves.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=":$display"
+exec 3>&-
+for _ in $(seq 200); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.05
+done
+export DISPLAY=":$(head -1 "$work/display")"
 for _ in $(seq 100); do
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.05
