@@ -92,9 +92,10 @@ public:
     // Where a picture first appears in a screenshot, its top-left corner.
     static std::optional<QPoint> Find(const QImage& shot, const QImage& picture);
     // Waits until the screen stops changing (an animation has ended), and
-    // returns the last screenshot; `took` gets the time from the call on to the
+    // returns the last screenshot. The bound is generous: a ripple through all
+    // columns in the sanitizer build, beside other tests, runs for many seconds; `took` gets the time from the call on to the
     // last change seen, in milliseconds.
-    QImage GrabWhenStill(int* took = nullptr, int timeoutMs = 15000) const;
+    QImage GrabWhenStill(int* took = nullptr, int timeoutMs = 60000) const;
     static std::optional<Colour> PixelOf(const QImage& shot, QPoint at);
     // Keeps a screenshot for a person to look at, as NAME.png in the folder named
     // by QUERSOLT_SHOT_DIR, when that is set.
