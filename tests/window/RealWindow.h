@@ -93,8 +93,8 @@ public:
     static std::optional<QPoint> Find(const QImage& shot, const QImage& picture);
     // Waits until the screen stops changing (an animation has ended), and
     // returns the last screenshot. The bound is generous: a ripple through all
-    // columns in the sanitizer build, beside other tests, runs for many seconds; `took` gets the time from the call on to the
-    // last change seen, in milliseconds.
+    // columns in the sanitizer build, beside other tests, runs for many seconds; `took` gets the
+    // time from the call on to the last change seen, in milliseconds.
     QImage GrabWhenStill(int* took = nullptr, int timeoutMs = 60000) const;
     static std::optional<Colour> PixelOf(const QImage& shot, QPoint at);
     // Keeps a screenshot for a person to look at, as NAME.png in the folder named
