@@ -17,22 +17,53 @@ TPaintBox::TPaintBox(QWidget* parent, int scale) : QWidget(parent), scale_(std::
     setFocusPolicy(Qt::NoFocus);
 }
 
+QRect TPaintBox::ChangedArea(const QImage& now, const QImage& before) {
+    if (now.size() != before.size() || now.depth() != 32 || before.depth() != 32) {
+        return now.rect();
+    }
+    const int width = now.width();
+    int top = -1;
+    int bottom = -1;
+    int left = width;
+    int right = -1;
+    for (int y = 0; y < now.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        if (std::equal(a, a + width, b)) {
+            continue;
+        }
+        top = top < 0 ? y : top;
+        bottom = y;
+        const int first = int(std::mismatch(a, a + width, b).first - a);
+        int last = width - 1;
+        while (a[last] == b[last]) {
+            --last;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 void TPaintBox::Present(const QImage& picture) {
     // A copy of the pixels, not of the image: the painter goes on drawing into
     // its own buffer, which must not be shared with the one shown.
+    QRect changed = picture.rect();
     if (picture_.size() != picture.size() || picture_.format() != picture.format()) {
         picture_ = QImage(picture.size(), picture.format());
-    } else if (std::equal(picture.constBits(), picture.constBits() + picture.sizeInBytes(),
-                          picture_.constBits())) {
-        // Nothing to show that is not on the screen already: frames of sliders
-        // without a window, closing repaints. Putting it there again would only
-        // cost time.
-        return;
+    } else {
+        // Only what changed goes to the screen: a slide frame moves one column's
+        // slider and its digit. Nothing changed (frames of sliders without a
+        // window, closing repaints): nothing to show.
+        changed = ChangedArea(picture, picture_);
+        if (changed.isEmpty()) {
+            return;
+        }
     }
     std::copy_n(picture.constBits(), picture.sizeInBytes(), picture_.bits());
     if (!presenting_) {
         presenting_ = true;
-        repaint();
+        repaint(QRect(changed.topLeft() * scale_, changed.size() * scale_));
         presenting_ = false;
     }
 }

@@ -37,8 +37,13 @@ public:
     MouseHandler OnMouseMove;
     MouseHandler OnMouseUp;
 
-    // Shows the picture now, synchronously when the box is on the screen.
+    // Shows the picture now, synchronously when the box is on the screen; only
+    // the part that differs from the picture shown is repainted.
     void Present(const QImage& picture);
+    // The smallest rectangle holding every pixel in which two pictures of one
+    // size differ; empty when they are alike, the whole picture when their sizes
+    // or formats differ.
+    static QRect ChangedArea(const QImage& now, const QImage& before);
     const QImage& Picture() const { return picture_; }
     // The colour of the picture shown, at a point of it; nothing outside it.
     std::optional<Colour> ColourAt(int x, int y) const;

@@ -217,6 +217,23 @@ TEST_F(ShownForm, KeysPasteCopyTurnAndClear) {
     EXPECT_FALSE(form.State().AdditionSide) << "clearing keeps the face";
 }
 
+// Only what changed is repainted: the rectangle around every changed pixel.
+TEST(PaintBox, ChangedAreaHoldsEveryChangedPixelAndNoMore) {
+    QImage before(40, 30, QImage::Format_RGB32);
+    before.fill(Qt::white);
+    QImage now = before;
+    EXPECT_TRUE(TPaintBox::ChangedArea(now, before).isEmpty());
+    now.setPixel(5, 7, qRgb(1, 1, 3));
+    now.setPixel(31, 20, qRgb(255, 0, 0));
+    now.setPixel(12, 9, qRgb(0, 0, 0));
+    EXPECT_EQ(TPaintBox::ChangedArea(now, before), QRect(QPoint(5, 7), QPoint(31, 20)));
+    now = before;
+    now.setPixel(0, 29, qRgb(0, 0, 0));
+    now.setPixel(39, 0, qRgb(0, 0, 0));
+    EXPECT_EQ(TPaintBox::ChangedArea(now, before), before.rect());
+    EXPECT_EQ(TPaintBox::ChangedArea(now, QImage(20, 30, QImage::Format_RGB32)), now.rect());
+}
+
 // An orange star, solid, on a transparent ground, 64 x 64 in at most 256 colours.
 TEST(ProgramIcon, IsAnOrangeStarOnTransparentGround) {
     const QImage icon = DrawProgramIcon();
