@@ -11,6 +11,7 @@
 #include "DevicePicture.h"
 #include "DevicePoints.h"
 #include "DeviceState.h"
+#include "ExpectedPicture.h"
 #include "RealWindow.h"
 
 #include <QElapsedTimer>
@@ -52,31 +53,6 @@ RealWindow::Options OptionsForDesktop() {
         options.scale = 2;
     }
     return options;
-}
-
-QImage PictureOf(std::initializer_list<int> fromColumn0, bool additionSide = true) {
-    DeviceState state;
-    ApplyStartValues(state);
-    state.AdditionSide = additionSide;
-    int c = 0;
-    for (const int value : fromColumn0) {
-        state.SliderValue[c++] = value;
-    }
-    TextCache text;
-    return ComposeDevicePicture(state, 474, 672, text)
-        .Image()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// Pixels of the paint box, at the picture's own size, unlike the picture.
-int PixelsUnlike(const QImage& shot, const QImage& expected) {
-    int differing = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            differing += ((shot.pixel(x, y) ^ expected.pixel(x, y)) & 0xffffff) != 0;
-        }
-    }
-    return differing;
 }
 
 class DesktopTour : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "DevicePicture.h"
 #include "DevicePoints.h"
 #include "DeviceState.h"
+#include "ExpectedPicture.h"
 #include "HitColours.h"
 #include "RealWindow.h"
 
@@ -37,30 +38,6 @@ const DeviceGeometry& G = DevicePoints::Standard;
 // The checkbox sits at (304, 4) in the strip below the paint box, at 672.
 constexpr QPoint CheckBox(312, 684);
 constexpr int HookHeight = 224; // level with the hook bridges
-
-DeviceState Showing(std::initializer_list<int> fromColumn0, bool additionSide = true) {
-    DeviceState state;
-    ApplyStartValues(state);
-    state.AdditionSide = additionSide;
-    int c = 0;
-    for (const int value : fromColumn0) {
-        state.SliderValue[c++] = value;
-    }
-    return state;
-}
-
-// How many pixels of the paint box differ from the picture of the state.
-int PixelsUnlike(const QImage& shot, DeviceState state) {
-    TextCache text;
-    const Canvas expected = ComposeDevicePicture(state, 474, 672, text);
-    int differing = 0;
-    for (int y = 0; y < 672; ++y) {
-        for (int x = 0; x < 474; ++x) {
-            differing += !(RealWindow::PixelOf(shot, QPoint(x, y)) == expected.Pixel(x, y));
-        }
-    }
-    return differing;
-}
 
 // Pixels of the box (inclusive) darker than `below` in every channel.
 int DarkPixels(const QImage& shot, QRect box, int below) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DevicePicture.h"
+#include "DeviceState.h"
+#include "TextCache.h"
+
+#include <QImage>
+
+#include <initializer_list>
+
+// What the paint box should show, for judging screenshots of the real window.
+
+// The device at rest, its columns holding these values from column 0 on.
+inline DeviceState Showing(std::initializer_list<int> fromColumn0, bool additionSide = true) {
+    DeviceState state;
+    ApplyStartValues(state);
+    state.AdditionSide = additionSide;
+    int c = 0;
+    for (const int value : fromColumn0) {
+        state.SliderValue[c++] = value;
+    }
+    return state;
+}
+
+inline QImage PictureOf(DeviceState state) {
+    TextCache text;
+    return ComposeDevicePicture(state, 474, 672, text)
+        .Image()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+inline QImage PictureOf(std::initializer_list<int> fromColumn0, bool additionSide = true) {
+    return PictureOf(Showing(fromColumn0, additionSide));
+}
+
+// How many pixels of the paint box (the screenshot's top left, at the picture's
+// own size) differ from the picture.
+inline int PixelsUnlike(const QImage& shot, const QImage& expected) {
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            differing += ((shot.pixel(x, y) ^ expected.pixel(x, y)) & 0xffffff) != 0;
+        }
+    }
+    return differing;
+}
+
+inline int PixelsUnlike(const QImage& shot, const DeviceState& state) {
+    return PixelsUnlike(shot, PictureOf(state));
+}
