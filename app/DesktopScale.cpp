@@ -8,9 +8,6 @@
 
 namespace {
 
-// Dots per inch of a desktop at scale 1.
-constexpr double StandardDpi = 96.0;
-
 // One entry of QT_SCREEN_SCALE_FACTORS: "2" or "HDMI-1=2". The first screen's
 // factor stands for the desktop's: the window opens on the primary screen.
 std::optional<double> FirstScreenFactor(const QByteArray& list) {

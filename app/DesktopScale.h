@@ -16,6 +16,9 @@ class QScreen;
 // (1.25 would blur every edge of the device); the program scales by itself.
 namespace DesktopScale {
 
+// Dots per inch of a desktop at scale 1.
+inline constexpr double StandardDpi = 96.0;
+
 // The factor the user's environment asks for through the toolkit's variables
 // (QT_SCREEN_SCALE_FACTORS, QT_SCALE_FACTOR). Reads them and takes them out of
 // the environment, so that the toolkit does not apply them a second time.

@@ -1,14 +1,9 @@
 #include "ScaledCheckStyle.h"
+#include "DesktopScale.h"
 
 #include <QWidget>
 
 #include <cmath>
-
-namespace {
-
-constexpr double StandardDpi = 96.0;
-
-} // namespace
 
 int ScaledCheckStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                   const QWidget* widget) const {
@@ -18,8 +13,8 @@ int ScaledCheckStyle::pixelMetric(PixelMetric metric, const QStyleOption* option
     case PM_IndicatorHeight:
     case PM_CheckBoxLabelSpacing: {
         // The metric as at 96 dots per inch, then the window's factor.
-        const double dpi = widget != nullptr ? widget->logicalDpiY() : StandardDpi;
-        return int(std::lround(base * StandardDpi / dpi * scale_));
+        const double dpi = widget != nullptr ? widget->logicalDpiY() : DesktopScale::StandardDpi;
+        return int(std::lround(base * DesktopScale::StandardDpi / dpi * scale_));
     }
     default:
         return base;

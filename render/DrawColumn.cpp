@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr int LastColumn = 8;    // the leftmost window, with no slot of its own
-constexpr int FirstBand = -31;   // a slider has bands -31 .. 31; at rest 0 .. 15
-constexpr int LastBand = 31;     // lie in the slot, the others show only when
-constexpr int HighestDigit = 15; // it is displaced
-constexpr int RedRuleLines = 4;  // extra red lines laid by a red band
+constexpr int LeftmostColumn = 8; // the leftmost window, with no slot of its own
+constexpr int FirstBand = -31;    // a slider has bands -31 .. 31; at rest 0 .. 15
+constexpr int LastBand = 31;      // lie in the slot, the others show only when
+constexpr int HighestDigit = 15;  // it is displaced
+constexpr int RedRuleLines = 4;   // extra red lines laid by a red band
 
 constexpr int DigitSize = 12; // points
 constexpr int ArrowSize = 10;
@@ -162,10 +162,10 @@ void SetPenAndBrush(Canvas& canvas, Colour colour) {
 // Column 8's slider, seen only through column 7's carry slot.
 void DrawLastSlider(Canvas& canvas, const DeviceGeometry& g, const DeviceState& state) {
     SlotLines lines(canvas, state);
-    const int value = state.SliderValue[LastColumn];
-    const int offset = state.SliderOffset[LastColumn];
-    const int left = g.CarrySlotLeft(LastColumn - 1);
-    const int right = g.CarrySlotRight(LastColumn - 1) - 2;
+    const int value = state.SliderValue[LeftmostColumn];
+    const int offset = state.SliderOffset[LeftmostColumn];
+    const int left = g.CarrySlotLeft(LeftmostColumn - 1);
+    const int right = g.CarrySlotRight(LeftmostColumn - 1) - 2;
     canvas.Pen.Style = PenStyle::Solid;
     canvas.Pen.Width = 1;
     for (int i = FirstBand; i <= LastBand; ++i) {
@@ -279,7 +279,7 @@ void DrawColumn(Canvas& canvas, const DeviceGeometry& g, DeviceState& state, int
     StoreLayout(state, g);
     DrawWindow(canvas, g, column);
     DrawDigit(canvas, g, state, column);
-    if (column == LastColumn) {
+    if (column == LeftmostColumn) {
         DrawLastSlider(canvas, g, state);
         return;
     }
@@ -291,7 +291,7 @@ void DrawColumn(Canvas& canvas, const DeviceGeometry& g, DeviceState& state, int
 bool DigitsStayInTheirWindows(Canvas& canvas, const DeviceGeometry& g) {
     const CanvasFont font = canvas.Font;
     bool inside = true;
-    for (int c = 0; c <= LastColumn && inside; ++c) {
+    for (int c = 0; c <= LeftmostColumn && inside; ++c) {
         for (int shown = -1; shown <= HighestDigit + 1 && inside; ++shown) {
             for (const bool additionSide : {true, false}) {
                 const bool inRange = 0 <= shown && shown <= HighestDigit;
@@ -306,7 +306,7 @@ bool DigitsStayInTheirWindows(Canvas& canvas, const DeviceGeometry& g) {
 
 void DrawColumnFixedParts(Canvas& canvas, const DeviceGeometry& g, int column) {
     DrawWindow(canvas, g, column);
-    if (column != LastColumn) {
+    if (column != LeftmostColumn) {
         DrawSlots(canvas, g, column);
         DrawScale(canvas, g, column);
     }
@@ -316,7 +316,7 @@ void DrawColumnMovingParts(Canvas& canvas, const DeviceGeometry& g, DeviceState&
                            int column) {
     StoreLayout(state, g);
     DrawDigit(canvas, g, state, column);
-    if (column == LastColumn) {
+    if (column == LeftmostColumn) {
         DrawLastSlider(canvas, g, state);
     } else {
         DrawSlider(canvas, g, state, column);

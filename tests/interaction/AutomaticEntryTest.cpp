@@ -12,7 +12,7 @@
 
 namespace {
 
-const DeviceGeometry G = MakeDeviceGeometry(474, 672);
+using DevicePoints::G;
 const double Step = 578.0 / 33.0;
 
 using DevicePoints::Digit;

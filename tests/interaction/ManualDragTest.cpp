@@ -15,7 +15,7 @@
 namespace {
 
 using DevicePoints::Digit;
-const DeviceGeometry& G = DevicePoints::Standard;
+using DevicePoints::G;
 
 // A rig in manual mode, with a pointer that moves in small steps like a hand.
 class Hand {

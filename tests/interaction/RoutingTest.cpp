@@ -1,4 +1,5 @@
 #include "DeviceGeometry.h"
+#include "DevicePoints.h"
 #include "DeviceRig.h"
 #include "HitColours.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-const DeviceGeometry G = MakeDeviceGeometry(474, 672);
+using DevicePoints::G;
 
 // Points of the standard picture at rest.
 constexpr int BarX = 237, BarY = 30;

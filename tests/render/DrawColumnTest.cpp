@@ -3,6 +3,7 @@
 #include "ColourPrinting.h"
 #include "DeviceColours.h"
 #include "DeviceGeometry.h"
+#include "DevicePoints.h"
 #include "HitColours.h"
 #include "PictureFixture.h"
 
@@ -15,7 +16,7 @@ using HitColours::CarrySlotColour;
 using HitColours::MainSlotColour;
 constexpr Colour Red = CarryRed;
 
-const DeviceGeometry G = MakeDeviceGeometry(474, 672);
+using DevicePoints::G;
 
 // Rows at rest of the standard paint box.
 constexpr int SlotTop = 220;

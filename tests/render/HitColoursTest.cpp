@@ -1,6 +1,7 @@
 #include "HitColours.h"
 #include "ColourPrinting.h"
 #include "DeviceGeometry.h"
+#include "DevicePoints.h"
 #include "PictureFixture.h"
 
 #include <QRect>
@@ -13,7 +14,7 @@ namespace {
 
 using namespace HitColours;
 
-const DeviceGeometry G = MakeDeviceGeometry(474, 672);
+using DevicePoints::G;
 
 // Where each reserved colour may appear, as boxes of inclusive pixel ranges.
 QRect Box(int x1, int y1, int x2, int y2) {
@@ -29,44 +30,52 @@ bool Inside(const std::vector<QRect>& boxes, int x, int y) {
     return false;
 }
 
+// A reserved colour and the boxes it may appear in.
+struct Reservation {
+    Colour colour;
+    std::string name;
+    std::vector<QRect> allowed;
+};
+
+std::vector<Reservation> Reservations(int lift) {
+    std::vector<Reservation> reservations = {
+        {ResetBarColour,
+         "clearing bar colour",
+         {Box(30, 26 - lift, 443, 35 - lift), Box(30, 32 - lift, 37, 39),
+          Box(436, 32 - lift, 443, 39)}},
+        {FlipKnobColour, "knob colour", {Box(227, 556, 245, 560), Box(234, 549, 238, 567)}},
+    };
+    for (int c = FirstHitColumn; c <= LastHitColumn; ++c) {
+        const bool hasSlots = c <= 7;
+        const std::vector<QRect> main =
+            hasSlots ? std::vector<QRect>{Box(G.MainSlotLeft(c), G.SlotTop, G.MainSlotRight(c) - 2,
+                                              G.MainSlotBottom),
+                                          Box(G.CarrySlotLeft(c), G.SlotTop, G.MainSlotLeft(c) - 1,
+                                              G.SlotTop + G.ColumnPitch / 4 - 2)}
+                     : std::vector<QRect>{};
+        const std::vector<QRect> carry =
+            hasSlots ? std::vector<QRect>{Box(G.CarrySlotLeft(c), G.SlotTop,
+                                              G.CarrySlotRight(c) - 2, G.CarrySlotBottom - 2)}
+                     : std::vector<QRect>{};
+        reservations.push_back(
+            {MainSlotColour(c), "main slot colour of column " + std::to_string(c), main});
+        reservations.push_back(
+            {CarrySlotColour(c), "carry slot colour of column " + std::to_string(c), carry});
+    }
+    return reservations;
+}
+
 // Checks every pixel of the picture: each one in a reserved colour must lie on
 // the part that colour names. Returns a description of the first stray pixel.
 std::string FirstStrayPixel(const Canvas& picture, int lift) {
-    const std::vector<QRect> bar = {Box(30, 26 - lift, 443, 35 - lift), Box(30, 32 - lift, 37, 39),
-                                    Box(436, 32 - lift, 443, 39)};
-    const std::vector<QRect> sign = {Box(227, 556, 245, 560), Box(234, 549, 238, 567)};
+    const std::vector<Reservation> reservations = Reservations(lift);
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
             const Colour colour = *picture.Pixel(x, y);
-            const auto stray = [&](const char* what) {
-                return std::string(what) + " at (" + std::to_string(x) + ", " + std::to_string(y) +
-                       ")";
-            };
-            if (colour == ResetBarColour && !Inside(bar, x, y)) {
-                return stray("clearing bar colour");
-            }
-            if (colour == FlipKnobColour && !Inside(sign, x, y)) {
-                return stray("knob colour");
-            }
-            for (int c = FirstHitColumn; c <= LastHitColumn; ++c) {
-                const bool hasSlots = c <= 7;
-                const std::vector<QRect> main =
-                    hasSlots ? std::vector<QRect>{Box(G.MainSlotLeft(c), G.SlotTop,
-                                                      G.MainSlotRight(c) - 2, G.MainSlotBottom),
-                                                  Box(G.CarrySlotLeft(c), G.SlotTop,
-                                                      G.MainSlotLeft(c) - 1,
-                                                      G.SlotTop + G.ColumnPitch / 4 - 2)}
-                             : std::vector<QRect>{};
-                const std::vector<QRect> carry =
-                    hasSlots
-                        ? std::vector<QRect>{Box(G.CarrySlotLeft(c), G.SlotTop,
-                                                 G.CarrySlotRight(c) - 2, G.CarrySlotBottom - 2)}
-                        : std::vector<QRect>{};
-                if (colour == MainSlotColour(c) && !Inside(main, x, y)) {
-                    return stray(("main slot colour of column " + std::to_string(c)).c_str());
-                }
-                if (colour == CarrySlotColour(c) && !Inside(carry, x, y)) {
-                    return stray(("carry slot colour of column " + std::to_string(c)).c_str());
+            for (const Reservation& reserved : reservations) {
+                if (colour == reserved.colour && !Inside(reserved.allowed, x, y)) {
+                    return reserved.name + " at (" + std::to_string(x) + ", " + std::to_string(y) +
+                           ")";
                 }
             }
         }

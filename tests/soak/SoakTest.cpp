@@ -27,7 +27,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-const DeviceGeometry& G = DevicePoints::Standard;
+using DevicePoints::G;
 
 // A host that composes the picture only when somebody reads a colour from it:
 // thousands of frames cost little, and every press still sees the picture last

@@ -9,6 +9,8 @@
 namespace DevicePoints {
 
 inline const DeviceGeometry Standard = MakeDeviceGeometry(474, 672);
+// The same geometry under the short name the tests write their points with.
+inline const DeviceGeometry& G = Standard;
 
 inline constexpr QPoint ClearingBar(237, 30);
 inline constexpr QPoint Knob(236, 558);        // on the sign's horizontal bar

@@ -109,7 +109,7 @@ TEST_F(DesktopTour, StartsAtZeroOnTheAdditionFaceEntersTurnsAndClosesMidEntry) {
     } else {
         window.Close();
     }
-    EXPECT_TRUE(window.WaitForExit(1000)) << "still running a second after the close";
+    EXPECT_TRUE(window.WaitForPromptExit()) << "still running long after the close";
     std::printf("the program ended %lld ms after the close\n", clock.elapsed());
 }
 
@@ -203,7 +203,7 @@ TEST_F(DesktopTour, EndsWhenItsWindowIsDestroyed) {
     Settled();
     QProcess::execute(QStringLiteral("xdotool"),
                       {QStringLiteral("windowclose"), window.WindowId()});
-    EXPECT_TRUE(window.WaitForExit(1000)) << "still running without a window";
+    EXPECT_TRUE(window.WaitForPromptExit()) << "still running without a window";
 }
 
 } // namespace

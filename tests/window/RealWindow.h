@@ -58,6 +58,15 @@ public:
     bool IsRunning() const;
     // Waits up to the given time for the program to end by itself.
     bool WaitForExit(int milliseconds);
+    // Waits as long as a program may take to end after its window is gone: a
+    // second, or four in a sanitizer build, whose leak check at exit walks the
+    // whole heap while other tests share the cores.
+    bool WaitForPromptExit() { return WaitForExit(PromptExitMilliseconds); }
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr int PromptExitMilliseconds = 4000;
+#else
+    static constexpr int PromptExitMilliseconds = 1000;
+#endif
 
     QString WindowId() const { return windowId_; }
     qint64 ProcessId() const { return process_.processId(); }

@@ -33,7 +33,7 @@
 namespace {
 
 using DevicePoints::Digit;
-const DeviceGeometry& G = DevicePoints::Standard;
+using DevicePoints::G;
 
 // The checkbox sits at (304, 4) in the strip below the paint box, at 672.
 constexpr QPoint CheckBox(312, 684);
@@ -189,7 +189,7 @@ TEST_F(Tour, ClosingDuringAnAnimationEndsTheProgram) {
     QElapsedTimer clock;
     clock.start();
     window.Close();
-    EXPECT_TRUE(window.WaitForExit(1000)) << "still running a second after the close";
+    EXPECT_TRUE(window.WaitForPromptExit()) << "still running long after the close";
     std::printf("the program ended %lld ms after the close\n", clock.elapsed());
 }
 
