@@ -264,5 +264,6 @@ void TForm1::PB11MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
 
 void TForm1::PB11Paint() {
     const int scale = PB11->Scale();
-    PB11->Present(painter_.Paint(state_, PB11->width() / scale, PB11->height() / scale).Image());
+    const Canvas& picture = painter_.Paint(state_, PB11->width() / scale, PB11->height() / scale);
+    PB11->Present(picture.Image(), painter_.ChangedArea());
 }

@@ -46,21 +46,38 @@ QRect TPaintBox::ChangedArea(const QImage& now, const QImage& before) {
 }
 
 void TPaintBox::Present(const QImage& picture) {
-    // A copy of the pixels, not of the image: the painter goes on drawing into
-    // its own buffer, which must not be shared with the one shown.
-    QRect changed = picture.rect();
     if (picture_.size() != picture.size() || picture_.format() != picture.format()) {
         picture_ = QImage(picture.size(), picture.format());
-    } else {
-        // Only what changed goes to the screen: a slide frame moves one column's
-        // slider and its digit. Nothing changed (frames of sliders without a
-        // window, closing repaints): nothing to show.
-        changed = ChangedArea(picture, picture_);
-        if (changed.isEmpty()) {
-            return;
-        }
+        Show(picture, picture.rect());
+        return;
     }
-    std::copy_n(picture.constBits(), picture.sizeInBytes(), picture_.bits());
+    // Nothing changed (frames of sliders without a window, closing repaints):
+    // nothing to show.
+    Show(picture, ChangedArea(picture, picture_));
+}
+
+void TPaintBox::Present(const QImage& picture, const QRect& changed) {
+    if (picture_.size() != picture.size() || picture_.format() != picture.format()) {
+        Present(picture);
+        return;
+    }
+    Show(picture, changed & picture.rect());
+}
+
+void TPaintBox::Show(const QImage& picture, const QRect& changed) {
+    if (changed.isEmpty()) {
+        return;
+    }
+    // A copy of the pixels, not of the image: the painter goes on drawing into
+    // its own buffer, which must not be shared with the one shown.
+    const int pixelBytes = picture.depth() / 8;
+    uchar* const shown = picture_.bits();
+    const uchar* const drawn = picture.constBits();
+    for (int y = changed.top(); y <= changed.bottom(); ++y) {
+        std::copy_n(drawn + y * picture.bytesPerLine() + changed.left() * pixelBytes,
+                    changed.width() * pixelBytes,
+                    shown + y * picture_.bytesPerLine() + changed.left() * pixelBytes);
+    }
     if (!presenting_) {
         presenting_ = true;
         repaint(QRect(changed.topLeft() * scale_, changed.size() * scale_));

@@ -40,6 +40,10 @@ public:
     // Shows the picture now, synchronously when the box is on the screen; only
     // the part that differs from the picture shown is repainted.
     void Present(const QImage& picture);
+    // The same for a picture that differs from the one presented before only
+    // within `changed`, as its painter knows (a slide frame moves one column):
+    // nothing else is compared or copied.
+    void Present(const QImage& picture, const QRect& changed);
     // The smallest rectangle holding every pixel in which two pictures of one
     // size differ; empty when they are alike, the whole picture when their sizes
     // or formats differ.
@@ -59,6 +63,8 @@ private:
     // The picture pixel under a point of the box: every pixel a block, also
     // left of and above the box, where a captured drag may go.
     QPoint PicturePoint(QPointF inBox) const;
+    // Takes over the picture's pixels within the area and repaints it.
+    void Show(const QImage& picture, const QRect& changed);
 
     int scale_ = 1;
     QImage picture_;

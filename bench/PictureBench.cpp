@@ -3,8 +3,9 @@
 // Prints the median of each as a ratio to the baseline's median.
 #include "DevicePicture.h"
 #include "DeviceState.h"
+#include "TPaintBox.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -36,10 +37,12 @@ void BM_FillAndCopyBaseline(benchmark::State& run) {
     }
 }
 
+// Whole frames: the clearing bar moving by a pixel, every column drawn anew.
 void ComposeFrames(benchmark::State& run, DeviceState state) {
     DevicePainter painter;
     QImage screen(Width, Height, QImage::Format_RGB32);
     for (auto _ : run) {
+        state.ResetLift = state.ResetLift == 0 ? 1 : 0;
         Show(painter.Paint(state, Width, Height).Image(), screen);
         benchmark::DoNotOptimize(screen.constBits());
     }
@@ -71,7 +74,27 @@ void BM_ComposeSqueezed(benchmark::State& run) {
     ComposeFrames(run, state);
 }
 
+// One frame of a slide, as an animation shows it: a slider moves by a few
+// pixels, the painter redraws its column on the previous picture, and the paint
+// box takes over the pixels that changed (a hidden box: no window system work).
+void BM_SlideFrame(benchmark::State& run) {
+    DevicePainter painter;
+    TPaintBox box;
+    DeviceState state = AtRest();
+    state.SliderValue.fill(15);
+    box.Present(painter.Paint(state, Width, Height).Image());
+    int offset = 0;
+    for (auto _ : run) {
+        offset = (offset + 3) % 60;
+        state.SliderOffset[4] = -offset;
+        const Canvas& picture = painter.Paint(state, Width, Height);
+        box.Present(picture.Image(), painter.ChangedArea());
+        benchmark::DoNotOptimize(box.Picture().constBits());
+    }
+}
+
 BENCHMARK(BM_FillAndCopyBaseline);
+BENCHMARK(BM_SlideFrame);
 BENCHMARK(BM_ComposeAtRest);
 BENCHMARK(BM_ComposeRedAndDisplaced);
 BENCHMARK(BM_ComposeSqueezed);
@@ -113,7 +136,7 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
 
     // Medians of repeated runs unless told otherwise, the repetitions of all
     // benchmarks interleaved so that a busy moment of the machine does not fall on

@@ -103,6 +103,17 @@ void Canvas::ResetFrom(const Canvas& background) {
     ResetTools();
 }
 
+void Canvas::RestoreArea(const Canvas& background, const QRect& area) {
+    const QRect inside = area & image_.rect() & background.image_.rect();
+    if (inside.isEmpty()) {
+        return;
+    }
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(background.image_.constScanLine(y));
+        std::copy_n(from + inside.left(), inside.width(), Row(y) + inside.left());
+    }
+}
+
 void Canvas::ResetTools() {
     Pen = CanvasPen{};
     Brush = CanvasBrush{};

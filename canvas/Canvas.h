@@ -65,6 +65,9 @@ public:
     // Like Reset, but columns coveredLeft .. coveredRight - 1 are left as they
     // are, for a copy that is about to cover them in every row.
     void ResetAround(int width, int height, int coveredLeft, int coveredRight);
+    // Copies the pixels of an area from a picture of the same size, leaving the
+    // drawing tools as they are.
+    void RestoreArea(const Canvas& background, const QRect& area);
     // Exchanges the pictures of two canvases, nothing else.
     void SwapPixels(Canvas& other) { image_.swap(other.image_); }
 

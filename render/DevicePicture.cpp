@@ -40,6 +40,26 @@ bool BarClearsTheBody(const DeviceState& state) {
     return state.ResetLift >= 0;
 }
 
+// Whether every column's moving parts have pixels of their own: below the
+// clearing bar, and apart from every other column's.
+bool ColumnsKeepApart(const DeviceGeometry& g) {
+    for (int column = 0; column < ColumnsShown; ++column) {
+        for (const QRect& area : ColumnMovingAreas(g, column)) {
+            if (!area.isEmpty() && area.top() < DeviceGeometry::BodyTopY) {
+                return false;
+            }
+            for (int other = column + 1; other < ColumnsShown; ++other) {
+                for (const QRect& theirs : ColumnMovingAreas(g, other)) {
+                    if (area.intersects(theirs)) {
+                        return false;
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Canvas ComposeDevicePicture(DeviceState& state, int width, int height, TextCache& text) {
@@ -78,17 +98,43 @@ const Canvas& DevicePainter::Background(bool additionSide, int width, int height
             DrawColumnFixedParts(background, g, column);
         }
         backgroundReady_[additionSide] = true;
-        digitsInWindows_ = DigitsStayInTheirWindows(background, g);
+        fixedPartsKept_ = DigitsStayInTheirWindows(background, g) && ColumnsKeepApart(g);
     }
     return background;
 }
 
+bool DevicePainter::OnlySlidersMoved(const Drawn& now) const {
+    return drawn_ && drawn_->width == now.width && drawn_->height == now.height &&
+           drawn_->additionSide == now.additionSide && drawn_->resetLift == now.resetLift &&
+           drawn_->flipAngle == 0 && now.flipAngle == 0;
+}
+
 const Canvas& DevicePainter::Paint(DeviceState& state, int width, int height) {
     const Canvas& background = Background(state.AdditionSide, width, height);
-    if (!BarClearsTheBody(state) || !digitsInWindows_) {
+    const Drawn now{width,
+                    height,
+                    state.AdditionSide,
+                    state.ResetLift,
+                    state.FlipAngle,
+                    state.SliderValue,
+                    state.SliderOffset};
+    if (!BarClearsTheBody(state) || !fixedPartsKept_) {
         picture_ = ComposeDevicePicture(state, width, height, text_);
+        drawn_.reset();
+        changed_ = picture_.Image().rect();
         return picture_;
     }
+    if (OnlySlidersMoved(now)) {
+        PaintMovedColumns(state, background);
+    } else {
+        PaintWhole(state, width, height, background);
+    }
+    drawn_ = now;
+    return picture_;
+}
+
+void DevicePainter::PaintWhole(DeviceState& state, int width, int height,
+                               const Canvas& background) {
     picture_.ResetFrom(background);
     StartPicture(picture_);
     const DeviceGeometry g = MakeDeviceGeometry(width, height);
@@ -97,5 +143,22 @@ const Canvas& DevicePainter::Paint(DeviceState& state, int width, int height) {
         DrawColumnMovingParts(picture_, g, state, column);
     }
     SqueezeWhileTurning(picture_, state, scratch_);
-    return picture_;
+    changed_ = picture_.Image().rect();
+}
+
+void DevicePainter::PaintMovedColumns(DeviceState& state, const Canvas& background) {
+    const DeviceGeometry g = MakeDeviceGeometry(picture_.Width(), picture_.Height());
+    StoreLayout(state, g);
+    changed_ = QRect();
+    for (int column = 0; column < ColumnsShown; ++column) {
+        if (drawn_->value[column] == state.SliderValue[column] &&
+            drawn_->offset[column] == state.SliderOffset[column]) {
+            continue;
+        }
+        for (const QRect& area : ColumnMovingAreas(g, column)) {
+            picture_.RestoreArea(background, area);
+            changed_ |= area;
+        }
+        DrawColumnMovingParts(picture_, g, state, column);
+    }
 }

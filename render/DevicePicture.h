@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Canvas.h"
+#include "DeviceState.h"
 #include "TextCache.h"
 
-#include <array>
+#include <QRect>
 
-struct DeviceState;
+#include <array>
+#include <optional>
 
 // Composes the whole slide adder, as the state describes it, into a picture of
 // the paint box's size: the clearing bar raised by ResetLift, the body with its
@@ -19,20 +21,41 @@ struct DeviceState;
 //
 // Most of the device never changes from frame to frame: the body, the windows'
 // discs, the slots and the scales depend only on the size and the face shown.
-// The painter draws them once per face into a background and starts every frame
-// from a copy of it, drawing only the clearing bar, the digits and the sliders
-// anew. The result is the very picture that drawing everything would give; the
-// tests compare the two. At paint sizes where that would not hold (a digit's
-// cell reaching beyond its window), frames are drawn in full instead.
+// The painter draws them once per face into a background. A frame that only
+// moves sliders (a stroke, a carry, a drag) is the previous frame with the
+// moved columns restored from the background and their digits and sliders drawn
+// again; any other frame (the first, a turning over, the clearing bar moving)
+// starts from a copy of the background and draws the clearing bar and every
+// column's moving parts. Either way the result is the very picture that drawing
+// everything would give; the tests compare them over random runs of frames. At
+// paint sizes where that would not hold (a digit's cell reaching beyond its
+// window, columns' moving parts meeting), frames are drawn in full instead.
 class DevicePainter {
 public:
     DevicePainter();
 
     // The picture of the state, valid until the next call.
     const Canvas& Paint(DeviceState& state, int width, int height);
+    // The part of the picture the last Paint may have changed from the picture
+    // before it: all of it after a whole frame, nothing when no column moved.
+    QRect ChangedArea() const { return changed_; }
 
 private:
+    // What the moving parts of a picture were drawn from.
+    struct Drawn {
+        int width = 0;
+        int height = 0;
+        bool additionSide = true;
+        int resetLift = 0;
+        int flipAngle = 0;
+        DeviceState::Columns value{};
+        DeviceState::Columns offset{};
+    };
+
     const Canvas& Background(bool additionSide, int width, int height);
+    bool OnlySlidersMoved(const Drawn& now) const;
+    void PaintWhole(DeviceState& state, int width, int height, const Canvas& background);
+    void PaintMovedColumns(DeviceState& state, const Canvas& background);
 
     TextCache text_; // the lettering, rendered once for all frames
     Canvas picture_{0, 0, &text_};
@@ -40,9 +63,12 @@ private:
     // One background per face: [0] subtraction, [1] addition.
     std::array<Canvas, 2> backgrounds_{Canvas{0, 0, &text_}, Canvas{0, 0, &text_}};
     std::array<bool, 2> backgroundReady_{};
-    // Whether, at the size of the backgrounds, the digits' cells keep inside
-    // their windows; where they do not, every frame is drawn in full.
-    bool digitsInWindows_ = true;
+    // Whether, at the size of the backgrounds, the fixed parts can be kept: the
+    // digits' cells keep inside their windows, and no two columns' moving parts
+    // share a pixel. Where they do not, every frame is drawn in full.
+    bool fixedPartsKept_ = true;
+    std::optional<Drawn> drawn_; // the picture's, when it can be drawn on
+    QRect changed_;
 };
 
 // One picture drawn in full, step by step, for tools and tests; `text` may serve

@@ -7,6 +7,8 @@
 #include "DeviceState.h"
 #include "HitColours.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LeftmostColumn = 8; // the leftmost window, with no slot of its own
@@ -60,13 +62,6 @@ private:
     int mainBottom_;
     int carryBottom_;
 };
-
-void StoreLayout(DeviceState& state, const DeviceGeometry& g) {
-    state.SlotTop = g.SlotTop;
-    state.MainSlotBottom = g.MainSlotBottom;
-    state.CarrySlotBottom = g.CarrySlotBottom;
-    state.StepHeight = g.StepHeight;
-}
 
 QString HexDigit(int value) {
     return QString(QChar(value < 10 ? '0' + value : value + 55)); // 55 + 10 is 'A'
@@ -264,6 +259,13 @@ void DrawScale(Canvas& canvas, const DeviceGeometry& g, int c) {
 
 } // namespace
 
+void StoreLayout(DeviceState& state, const DeviceGeometry& g) {
+    state.SlotTop = g.SlotTop;
+    state.MainSlotBottom = g.MainSlotBottom;
+    state.CarrySlotBottom = g.CarrySlotBottom;
+    state.StepHeight = g.StepHeight;
+}
+
 int DigitShown(const DeviceState& state, int column) {
     const int steps =
         state.StepHeight != 0.0 ? Round(state.SliderOffset[column] / state.StepHeight) : 0;
@@ -321,4 +323,20 @@ void DrawColumnMovingParts(Canvas& canvas, const DeviceGeometry& g, DeviceState&
     } else {
         DrawSlider(canvas, g, state, column);
     }
+}
+
+ColumnAreas ColumnMovingAreas(const DeviceGeometry& g, int column) {
+    // A slider's lines stay between the slot's top and bottom rows; the stripe
+    // is clamped onto them, and lies inside the main slot.
+    const auto carrySlot = [&](int c) {
+        return QRect(QPoint(g.CarrySlotLeft(c), g.SlotTop),
+                     QPoint(g.CarrySlotRight(c) - 1, g.CarrySlotBottom));
+    };
+    if (column == LeftmostColumn) {
+        return {WindowBox(g, column), carrySlot(column - 1), QRect()};
+    }
+    const QRect mainSlot(
+        QPoint(std::min(g.MainSlotLeft(column), g.StripeX(column)), g.SlotTop),
+        QPoint(std::max(g.MainSlotRight(column) - 1, g.StripeX(column)), g.MainSlotBottom));
+    return {WindowBox(g, column), mainSlot, column >= 1 ? carrySlot(column - 1) : QRect()};
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QRect>
+
+#include <array>
+
 class Canvas;
 struct DeviceGeometry;
 struct DeviceState;
@@ -31,6 +35,18 @@ bool DigitsStayInTheirWindows(Canvas& canvas, const DeviceGeometry& g);
 // Moving: the digit or arrow in the window and the slider. Sets every drawing
 // tool it uses, and stores the layout into the state like DrawColumn.
 void DrawColumnMovingParts(Canvas& canvas, const DeviceGeometry& g, DeviceState& state, int column);
+
+// Every pixel the moving parts of a column can touch lies in these boxes: the
+// window, the column's main slot, and the carry slot its slider shows through
+// (column 0's has none: its third box is empty). A painter that restores them
+// from the fixed parts and draws the column's moving parts again has the picture
+// of the column's new state.
+using ColumnAreas = std::array<QRect, 3>;
+ColumnAreas ColumnMovingAreas(const DeviceGeometry& g, int column);
+
+// Stores the slot limits and the step height of the picture into the state, as
+// drawing any column does.
+void StoreLayout(DeviceState& state, const DeviceGeometry& g);
 
 // The digit a column's window shows: its committed value corrected by its
 // slider's displacement in whole steps, the sense of the correction set by the

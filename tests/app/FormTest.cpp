@@ -234,6 +234,29 @@ TEST(PaintBox, ChangedAreaHoldsEveryChangedPixelAndNoMore) {
     EXPECT_EQ(TPaintBox::ChangedArea(now, QImage(20, 30, QImage::Format_RGB32)), now.rect());
 }
 
+// A presented frame is copied where it changed, or within the area its painter
+// names: the picture shown is then the frame.
+TEST(PaintBox, PresentCopiesTheChangedPixels) {
+    TPaintBox box;
+    QImage first(40, 30, QImage::Format_RGB32);
+    first.fill(Qt::white);
+    box.Present(first);
+    EXPECT_EQ(box.Picture(), first);
+    QImage second = first;
+    second.setPixel(12, 9, qRgb(0, 0, 0));
+    second.setPixel(30, 25, qRgb(9, 8, 7));
+    box.Present(second, QRect(10, 5, 25, 25));
+    EXPECT_EQ(box.Picture(), second);
+    QImage third = second;
+    third.setPixel(0, 0, qRgb(0, 0, 0));
+    third.setPixel(20, 20, qRgb(0, 0, 0));
+    box.Present(third, QRect(15, 15, 10, 10));
+    EXPECT_EQ(box.Picture().pixel(20, 20), qRgb(0, 0, 0));
+    EXPECT_EQ(box.Picture().pixel(0, 0), qRgb(255, 255, 255)) << "outside the named area";
+    box.Present(first);
+    EXPECT_EQ(box.Picture(), first);
+}
+
 // An orange star, solid, on a transparent ground, 64 x 64 in at most 256 colours.
 TEST(ProgramIcon, IsAnOrangeStarOnTransparentGround) {
     const QImage icon = DrawProgramIcon();

@@ -76,6 +76,134 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PaintSizes,
                                     std::to_string(info.param.height());
                          });
 
+// Whether every pixel in which two pictures differ lies in the area.
+bool DifferencesInside(const QImage& now, const QImage& before, const QRect& area) {
+    for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+            if (now.pixel(x, y) != before.pixel(x, y) && !area.contains(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Runs of frames as the animations make them: sliders sliding a few pixels per
+// frame and settling on a new value, carries reaching the next column, arrows,
+// turnings over frame by frame, and the clearing bar rising and falling. A slide
+// frame redraws only the moved columns on the previous picture; every frame must
+// still be the picture drawn in full, and the painter's changed area must hold
+// every pixel that changed.
+class AnimationRuns : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(AnimationRuns, EveryFrameIsThePictureDrawnInFull) {
+    const int width = GetParam().width();
+    const int height = GetParam().height();
+    DevicePainter painter;
+    TextCache text;
+    std::mt19937 random(1215);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    DeviceState state;
+    ApplyStartValues(state);
+    QImage before;
+    int slideFrames = 0;
+    int frame = 0;
+    const auto check = [&](const char* what) {
+        DeviceState drawnInFull = state;
+        const Canvas expected = ComposeDevicePicture(drawnInFull, width, height, text);
+        DeviceState painted = state;
+        const Canvas& actual = painter.Paint(painted, width, height);
+        ASSERT_TRUE(actual.Image() == expected.Image())
+            << width << "x" << height << " frame " << frame << " (" << what << ") first differs at "
+            << FirstDifference(actual, expected);
+        ASSERT_EQ(painted, drawnInFull) << "frame " << frame << ": the stored layout";
+        if (!before.isNull()) {
+            ASSERT_TRUE(DifferencesInside(actual.Image(), before, painter.ChangedArea()))
+                << "frame " << frame << " (" << what << ") changed pixels outside its area";
+        }
+        slideFrames += painter.ChangedArea() != actual.Image().rect();
+        before = actual.Image().copy();
+        ++frame;
+    };
+    for (int run = 0; run < 14; ++run) {
+        switch (pick(0, 5)) {
+        case 0: // a turning over, frame by frame
+            for (int angle = 8; angle <= 88; angle += 16) {
+                state.FlipAngle = angle;
+                check("turning");
+            }
+            state.FlipAngle = 0;
+            state.AdditionSide = !state.AdditionSide;
+            check("turned");
+            break;
+        case 1: // the clearing bar up and down, the columns cleared on the way
+            for (int lift = 6; lift <= 30; lift += 12) {
+                state.ResetLift = lift;
+                check("clearing");
+            }
+            state.SliderValue.fill(0);
+            state.ResetLift = 0;
+            check("cleared");
+            break;
+        default: { // strokes: one column slides, then the next carries or borrows
+            const int column = pick(0, 8);
+            const int steps = pick(-5, 5);
+            const int reach = std::abs(steps) * 17;
+            for (int moved = 0; moved <= reach; moved += pick(3, 9)) {
+                state.SliderOffset[column] = steps < 0 ? moved : -moved;
+                check("slide");
+            }
+            state.SliderOffset[column] = 0;
+            state.SliderValue[column] += steps;
+            check("settled");
+            if (state.SliderValue[column] > 15 || state.SliderValue[column] < 0) {
+                check("arrow shown");
+                const int sign = state.SliderValue[column] > 15 ? 1 : -1;
+                state.SliderValue[column] -= 16 * sign;
+                if (column < 8) {
+                    state.SliderValue[column + 1] += sign;
+                }
+                check("carried");
+            }
+        }
+        }
+    }
+    if (width == 474 && height == 672) {
+        EXPECT_GT(slideFrames, frame / 2) << "slide frames are drawn whole";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AnimationRuns,
+                         ::testing::Values(QSize(474, 672), QSize(300, 420), QSize(560, 800)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
+
+// A slide frame's changed area is the moved column's: its window and slots,
+// nothing of the other columns.
+TEST(DevicePainter, ASlideFrameChangesOnlyItsColumn) {
+    DevicePainter painter;
+    DeviceState state;
+    ApplyStartValues(state);
+    painter.Paint(state, 474, 672);
+    EXPECT_EQ(painter.ChangedArea(), QRect(0, 0, 474, 672)) << "the first frame is whole";
+    state.SliderOffset[3] = -40;
+    painter.Paint(state, 474, 672);
+    QRect column3;
+    for (const QRect& area : ColumnMovingAreas(MakeDeviceGeometry(474, 672), 3)) {
+        column3 |= area;
+    }
+    EXPECT_EQ(painter.ChangedArea(), column3);
+    painter.Paint(state, 474, 672);
+    EXPECT_TRUE(painter.ChangedArea().isEmpty()) << "nothing moved";
+    state.ResetLift = 3;
+    painter.Paint(state, 474, 672);
+    EXPECT_EQ(painter.ChangedArea(), QRect(0, 0, 474, 672)) << "the clearing bar moved";
+}
+
 TEST(DevicePainter, StoresTheLayoutOfItsPicture) {
     DevicePainter painter;
     DeviceState state;
