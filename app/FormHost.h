@@ -7,7 +7,7 @@
 class TForm1;
 
 // The device's animations run against the real window: each frame is the form's
-// paint, shown at once, and held on the screen long enough to be seen.
+// paint, handed to the screen at once, and held long enough to be seen.
 class FormHost : public AnimationHost {
 public:
     // How long each animation frame stays on the screen before the next is

@@ -3,11 +3,14 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
 
 TPaintBox::TPaintBox(QWidget* parent, int scale) : QWidget(parent), scale_(std::max(1, scale)) {
+    flushTimer_.setSingleShot(true);
+    connect(&flushTimer_, &QTimer::timeout, this, &TPaintBox::FlushToScreen);
     // Every pixel comes from the picture: nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves matter with no button held too: the pointer's shape follows them.
@@ -56,7 +59,7 @@ void TPaintBox::Present(const QImage& picture) {
     Show(picture, ChangedArea(picture, picture_));
 }
 
-void TPaintBox::Present(const QImage& picture, const QRect& changed) {
+void TPaintBox::Present(const QImage& picture, const QRegion& changed) {
     if (picture_.size() != picture.size() || picture_.format() != picture.format()) {
         Present(picture);
         return;
@@ -64,7 +67,7 @@ void TPaintBox::Present(const QImage& picture, const QRect& changed) {
     Show(picture, changed & picture.rect());
 }
 
-void TPaintBox::Show(const QImage& picture, const QRect& changed) {
+void TPaintBox::Show(const QImage& picture, const QRegion& changed) {
     if (changed.isEmpty()) {
         return;
     }
@@ -73,16 +76,44 @@ void TPaintBox::Show(const QImage& picture, const QRect& changed) {
     const int pixelBytes = picture.depth() / 8;
     uchar* const shown = picture_.bits();
     const uchar* const drawn = picture.constBits();
-    for (int y = changed.top(); y <= changed.bottom(); ++y) {
-        std::copy_n(drawn + y * picture.bytesPerLine() + changed.left() * pixelBytes,
-                    changed.width() * pixelBytes,
-                    shown + y * picture_.bytesPerLine() + changed.left() * pixelBytes);
+    for (const QRect& area : changed) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            std::copy_n(drawn + y * picture.bytesPerLine() + area.left() * pixelBytes,
+                        area.width() * pixelBytes,
+                        shown + y * picture_.bytesPerLine() + area.left() * pixelBytes);
+        }
+        unflushed_ |= QRect(area.topLeft() * scale_, area.size() * scale_);
     }
-    if (!presenting_) {
-        presenting_ = true;
-        repaint(QRect(changed.topLeft() * scale_, changed.size() * scale_));
-        presenting_ = false;
+    if (presenting_) {
+        return; // a paint event under way puts it on the screen
     }
+    const int wait = sinceFlush_.isValid() ? RefreshMilliseconds() - int(sinceFlush_.elapsed()) : 0;
+    if (wait <= 0) {
+        FlushToScreen();
+    } else if (!flushTimer_.isActive()) {
+        flushTimer_.start(wait);
+    }
+}
+
+void TPaintBox::FlushToScreen() {
+    flushTimer_.stop();
+    sinceFlush_.start();
+    if (unflushed_.isEmpty()) {
+        return;
+    }
+    const QRect area = unflushed_;
+    unflushed_ = QRect();
+    presenting_ = true;
+    repaint(area);
+    presenting_ = false;
+}
+
+int TPaintBox::RefreshMilliseconds() const {
+    constexpr double CommonRefreshRate = 60.0; // when the screen does not say
+    const QScreen* shown = screen();
+    const double rate =
+        shown != nullptr && shown->refreshRate() > 1.0 ? shown->refreshRate() : CommonRefreshRate;
+    return int(1000.0 / rate);
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
@@ -102,14 +133,22 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     }
     if (scale_ == 1) {
         painter.drawImage(event->rect(), picture_, event->rect());
-        return;
+    } else {
+        // The picture pixels the region touches, each drawn as a block: without
+        // smooth transformation the painter repeats pixels, it does not blend them.
+        const QRect region = event->rect();
+        const QRect source(QPoint(region.left() / scale_, region.top() / scale_),
+                           QPoint(region.right() / scale_, region.bottom() / scale_));
+        painter.drawImage(QRect(source.topLeft() * scale_, source.size() * scale_), picture_,
+                          source);
     }
-    // The picture pixels the region touches, each drawn as a block: without
-    // smooth transformation the painter repeats pixels, it does not blend them.
-    const QRect region = event->rect();
-    const QRect source(QPoint(region.left() / scale_, region.top() / scale_),
-                       QPoint(region.right() / scale_, region.bottom() / scale_));
-    painter.drawImage(QRect(source.topLeft() * scale_, source.size() * scale_), picture_, source);
+    // A picture composed for this paint may have changed more than it covers.
+    if ((QRegion(unflushed_) - event->region()).isEmpty()) {
+        unflushed_ = QRect();
+    }
+    if (!unflushed_.isEmpty() && !flushTimer_.isActive()) {
+        flushTimer_.start(0);
+    }
 }
 
 QPoint TPaintBox::PicturePoint(QPointF inBox) const {

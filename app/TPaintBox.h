@@ -2,7 +2,10 @@
 
 #include "Colour.h"
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -13,8 +16,10 @@
 // the window system wants it painted.
 //
 // Its owner composes every picture (the device has no drawing state of its own)
-// and hands it over with Present, which puts it on the screen at once: an
-// animation frame is visible before the handler that drew it goes on.
+// and hands it over with Present. The picture the box holds (and the pointer
+// handlers read colours from) is the new one at once; the screen gets it at the
+// display's next refresh: at once when the last repaint is a refresh ago, else
+// together with the frames that follow within that refresh.
 //
 // On a scaled desktop the box is Scale() times the picture's size and shows
 // every picture pixel as a Scale() x Scale() block. Its owner never sees the
@@ -37,13 +42,13 @@ public:
     MouseHandler OnMouseMove;
     MouseHandler OnMouseUp;
 
-    // Shows the picture now, synchronously when the box is on the screen; only
-    // the part that differs from the picture shown is repainted.
+    // Takes the picture as the one shown and puts it on the screen by the next
+    // refresh; only the part that differs from the picture shown is repainted.
     void Present(const QImage& picture);
     // The same for a picture that differs from the one presented before only
     // within `changed`, as its painter knows (a slide frame moves one column):
     // nothing else is compared or copied.
-    void Present(const QImage& picture, const QRect& changed);
+    void Present(const QImage& picture, const QRegion& changed);
     // The smallest rectangle holding every pixel in which two pictures of one
     // size differ; empty when they are alike, the whole picture when their sizes
     // or formats differ.
@@ -63,10 +68,24 @@ private:
     // The picture pixel under a point of the box: every pixel a block, also
     // left of and above the box, where a captured drag may go.
     QPoint PicturePoint(QPointF inBox) const;
-    // Takes over the picture's pixels within the area and repaints it.
-    void Show(const QImage& picture, const QRect& changed);
+    // Takes over the picture's pixels within the area and puts them on the
+    // screen.
+    void Show(const QImage& picture, const QRegion& changed);
+    // Repaints what was shown since the last repaint, now.
+    void FlushToScreen();
+    // The time between two refreshes of the screen the box is on.
+    int RefreshMilliseconds() const;
 
     int scale_ = 1;
     QImage picture_;
     bool presenting_ = false; // a paint event that only shows the picture given
+    // A display shows a new picture once per refresh (60 times a second,
+    // mostly), while an animation draws up to 200 frames a second. Frames
+    // presented within one refresh are put on the screen together: the one
+    // repaint carries every pixel any of them changed, and the last frame
+    // reaches the screen within a refresh of being presented. A repaint of one
+    // rectangle is a single transfer to the display.
+    QRect unflushed_; // around every pixel presented since, in box pixels
+    QElapsedTimer sinceFlush_;
+    QTimer flushTimer_;
 };

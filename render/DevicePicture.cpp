@@ -149,7 +149,7 @@ void DevicePainter::PaintWhole(DeviceState& state, int width, int height,
 void DevicePainter::PaintMovedColumns(DeviceState& state, const Canvas& background) {
     const DeviceGeometry g = MakeDeviceGeometry(picture_.Width(), picture_.Height());
     StoreLayout(state, g);
-    changed_ = QRect();
+    changed_ = QRegion();
     for (int column = 0; column < ColumnsShown; ++column) {
         if (drawn_->value[column] == state.SliderValue[column] &&
             drawn_->offset[column] == state.SliderOffset[column]) {
@@ -157,7 +157,7 @@ void DevicePainter::PaintMovedColumns(DeviceState& state, const Canvas& backgrou
         }
         for (const QRect& area : ColumnMovingAreas(g, column)) {
             picture_.RestoreArea(background, area);
-            changed_ |= area;
+            changed_ += area;
         }
         DrawColumnMovingParts(picture_, g, state, column);
     }

@@ -4,7 +4,7 @@
 #include "DeviceState.h"
 #include "TextCache.h"
 
-#include <QRect>
+#include <QRegion>
 
 #include <array>
 #include <optional>
@@ -37,8 +37,9 @@ public:
     // The picture of the state, valid until the next call.
     const Canvas& Paint(DeviceState& state, int width, int height);
     // The part of the picture the last Paint may have changed from the picture
-    // before it: all of it after a whole frame, nothing when no column moved.
-    QRect ChangedArea() const { return changed_; }
+    // before it: all of it after a whole frame, the moved columns' windows and
+    // slots after a slide frame, nothing when no column moved.
+    const QRegion& ChangedArea() const { return changed_; }
 
 private:
     // What the moving parts of a picture were drawn from.
@@ -68,7 +69,7 @@ private:
     // share a pixel. Where they do not, every frame is drawn in full.
     bool fixedPartsKept_ = true;
     std::optional<Drawn> drawn_; // the picture's, when it can be drawn on
-    QRect changed_;
+    QRegion changed_;
 };
 
 // One picture drawn in full, step by step, for tools and tests; `text` may serve

@@ -257,6 +257,43 @@ TEST(PaintBox, PresentCopiesTheChangedPixels) {
     EXPECT_EQ(box.Picture(), first);
 }
 
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// An animation presents frames faster than a display refreshes: the frames
+// presented within one refresh reach the screen in one repaint, and the last
+// one gets there by itself soon after.
+TEST(PaintBox, FramesWithinARefreshShareOneRepaint) {
+    TPaintBox box;
+    box.resize(40, 30);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    PaintCounter counter;
+    box.installEventFilter(&counter);
+    QImage frame(40, 30, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    box.Present(frame);
+    QTest::qWait(50);
+    const int before = counter.paints;
+    constexpr int Frames = 6;
+    for (int i = 0; i < Frames; ++i) {
+        frame.setPixel(i, i, qRgb(0, 0, 0));
+        box.Present(frame);
+    }
+    const int afterFrames = counter.paints;
+    EXPECT_LT(afterFrames - before, Frames) << "every frame repainted on its own";
+    QTest::qWait(100);
+    EXPECT_GT(counter.paints, afterFrames) << "the last frames never reached the screen";
+    EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), frame);
+}
+
 // An orange star, solid, on a transparent ground, 64 x 64 in at most 256 colours.
 TEST(ProgramIcon, IsAnOrangeStarOnTransparentGround) {
     const QImage icon = DrawProgramIcon();

@@ -4,6 +4,7 @@
 #include "DrawColumn.h"
 #include "TextCache.h"
 
+#include <QRegion>
 #include <QSize>
 
 #include <gtest/gtest.h>
@@ -77,10 +78,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PaintSizes,
                          });
 
 // Whether every pixel in which two pictures differ lies in the area.
-bool DifferencesInside(const QImage& now, const QImage& before, const QRect& area) {
+bool DifferencesInside(const QImage& now, const QImage& before, const QRegion& area) {
     for (int y = 0; y < now.height(); ++y) {
         for (int x = 0; x < now.width(); ++x) {
-            if (now.pixel(x, y) != before.pixel(x, y) && !area.contains(x, y)) {
+            if (now.pixel(x, y) != before.pixel(x, y) && !area.contains(QPoint(x, y))) {
                 return false;
             }
         }
@@ -189,19 +190,19 @@ TEST(DevicePainter, ASlideFrameChangesOnlyItsColumn) {
     DeviceState state;
     ApplyStartValues(state);
     painter.Paint(state, 474, 672);
-    EXPECT_EQ(painter.ChangedArea(), QRect(0, 0, 474, 672)) << "the first frame is whole";
+    EXPECT_EQ(painter.ChangedArea(), QRegion(0, 0, 474, 672)) << "the first frame is whole";
     state.SliderOffset[3] = -40;
     painter.Paint(state, 474, 672);
-    QRect column3;
+    QRegion column3;
     for (const QRect& area : ColumnMovingAreas(MakeDeviceGeometry(474, 672), 3)) {
-        column3 |= area;
+        column3 += area;
     }
     EXPECT_EQ(painter.ChangedArea(), column3);
     painter.Paint(state, 474, 672);
     EXPECT_TRUE(painter.ChangedArea().isEmpty()) << "nothing moved";
     state.ResetLift = 3;
     painter.Paint(state, 474, 672);
-    EXPECT_EQ(painter.ChangedArea(), QRect(0, 0, 474, 672)) << "the clearing bar moved";
+    EXPECT_EQ(painter.ChangedArea(), QRegion(0, 0, 474, 672)) << "the clearing bar moved";
 }
 
 TEST(DevicePainter, StoresTheLayoutOfItsPicture) {
