@@ -12,6 +12,17 @@
 
 #include <optional>
 
+// The program the tests drive: the one built beside them, or the one named by
+// QUERSOLT_PROGRAM (as unpacked from the Debian package).
+QString ProgramUnderTest();
+
+// Whether the tests and the program they start are built with AddressSanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool SanitizerBuild = true;
+#else
+inline constexpr bool SanitizerBuild = false;
+#endif
+
 // Drives the real program in a real X window, as a person would: starts the
 // built executable on the display of this process (an Xvfb in the tests), finds
 // its window by title, gives it the focus the way a window manager would, clicks
@@ -23,10 +34,6 @@
 // A program running as a Wayland client of a nested compositor (weston in an X
 // window) has no X window of its own: there the harness works on the
 // compositor's window, and finds the device in it by its picture.
-// The program the tests drive: the one built beside them, or the one named by
-// QUERSOLT_PROGRAM (as unpacked from the Debian package).
-QString ProgramUnderTest();
-
 class RealWindow {
 public:
     static constexpr char Title[] = "Tavimor-Quersolt";
@@ -62,11 +69,7 @@ public:
     // second, or four in a sanitizer build, whose leak check at exit walks the
     // whole heap while other tests share the cores.
     bool WaitForPromptExit() { return WaitForExit(PromptExitMilliseconds); }
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr int PromptExitMilliseconds = 4000;
-#else
-    static constexpr int PromptExitMilliseconds = 1000;
-#endif
+    static constexpr int PromptExitMilliseconds = SanitizerBuild ? 4000 : 1000;
 
     QString WindowId() const { return windowId_; }
     qint64 ProcessId() const { return process_.processId(); }
