@@ -1,7 +1,8 @@
 // Measures the program as a person meets it, under the X display of this process:
-// the time from starting it to its first frame of the device on the screen, and
-// its peak resident memory after some work (the kernel's VmHWM). Prints medians
-// of several runs.   measure_startup [RUNS]
+// the time from starting it to its first frame of the device on the screen, its
+// peak resident memory after some work (the kernel's VmHWM), and the processor
+// time it takes for a carry or a borrow rippling through every column. Prints
+// medians of several runs.   measure_startup [RUNS]
 #include "DevicePoints.h"
 #include "HitColours.h"
 #include "RealWindow.h"
@@ -12,6 +13,8 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,6 +44,31 @@ long PeakResidentKiB(qint64 pid) {
         }
     }
     return -1;
+}
+
+// The processor time the process has used so far, user and system, in seconds.
+double ProcessorSeconds(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    // Fields 14 and 15, counted after the command's closing parenthesis.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return (fields.value(11).toLong() + fields.value(12).toLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// One ripple through every column: from zero, 1 taken away on the subtraction
+// face (every column borrows and ends at F), or from all F, 1 added on the
+// addition face. Returns the share of one core the program used while the
+// screen was changing.
+double RippleLoad(RealWindow& window) {
+    const double before = ProcessorSeconds(window.ProcessId());
+    window.Click(DevicePoints::Digit(0, 1));
+    int took = 0;
+    window.GrabWhenStill(&took);
+    const double used = ProcessorSeconds(window.ProcessId()) - before;
+    return took > 0 ? used / (took / 1000.0) : -1;
 }
 
 template <typename T> T Median(std::vector<T> values) {
@@ -83,5 +111,21 @@ int main(int argc, char* argv[]) {
     std::printf("median of %d runs: first frame %lld ms after the start, peak resident memory "
                 "%.1f MiB\n",
                 runs, Median(startMs), Median(peakKiB) / 1024.0);
+
+    RealWindow window{QStringLiteral(QUERSOLT_PROGRAM)};
+    if (!window.Start()) {
+        std::fprintf(stderr, "the window did not appear\n");
+        return 1;
+    }
+    std::vector<double> loads;
+    for (int ripple = 0; ripple < 6; ++ripple) {
+        window.Click(DevicePoints::Knob); // subtraction first, then addition, ...
+        window.GrabWhenStill();
+        loads.push_back(RippleLoad(window));
+        std::printf("ripple %d: %.1f %% of one core\n", ripple + 1, 100 * loads.back());
+    }
+    window.Stop();
+    std::printf("median of %zu ripples through every column: %.1f %% of one core\n", loads.size(),
+                100 * Median(loads));
     return 0;
 }
