@@ -31,6 +31,28 @@ std::string FirstDifference(const Canvas& a, const Canvas& b) {
     return "none";
 }
 
+// The painter's picture of a state, and how it differs from the state drawn in
+// full step by step, picture or stored layout: empty when it does not.
+struct PaintedBesideFull {
+    const Canvas& painted;
+    std::string fault;
+};
+
+PaintedBesideFull PaintBesideFull(DevicePainter& painter, TextCache& text, const DeviceState& state,
+                                  int width, int height) {
+    DeviceState drawnInFull = state;
+    const Canvas expected = ComposeDevicePicture(drawnInFull, width, height, text);
+    DeviceState painted = state;
+    const Canvas& actual = painter.Paint(painted, width, height);
+    if (!(actual.Image() == expected.Image())) {
+        return {actual, "first differs at " + FirstDifference(actual, expected)};
+    }
+    if (!(painted == drawnInFull)) {
+        return {actual, "the stored layout differs"};
+    }
+    return {actual, ""};
+}
+
 // The painter starts every frame from a background of the parts that never
 // change; the picture must be exactly the one that drawing every step gives. A
 // run of frames goes through many states, switching faces, as an animation would,
@@ -57,15 +79,8 @@ TEST_P(PaintSizes, PainterPaintsExactlyWhatDrawingEveryStepPaints) {
         state.ResetLift = pick(0, 4) == 0 ? pick(0, 30) : 0;
         state.FlipAngle = pick(0, 5) == 0 ? 8 * pick(-11, 12) - (pick(0, 1) ? 2 : 0) : 0;
 
-        DeviceState drawnInFull = state;
-        const Canvas expected = ComposeDevicePicture(drawnInFull, width, height, text);
-        DeviceState painted = state;
-        const Canvas& actual = painter.Paint(painted, width, height);
-
-        ASSERT_TRUE(actual.Image() == expected.Image())
-            << width << "x" << height << " frame " << frame << " first differs at "
-            << FirstDifference(actual, expected);
-        ASSERT_EQ(painted, drawnInFull) << "frame " << frame << ": the stored layout";
+        ASSERT_EQ(PaintBesideFull(painter, text, state, width, height).fault, "")
+            << width << "x" << height << " frame " << frame;
     }
 }
 
@@ -112,14 +127,8 @@ TEST_P(AnimationRuns, EveryFrameIsThePictureDrawnInFull) {
     int slideFrames = 0;
     int frame = 0;
     const auto check = [&](const char* what) {
-        DeviceState drawnInFull = state;
-        const Canvas expected = ComposeDevicePicture(drawnInFull, width, height, text);
-        DeviceState painted = state;
-        const Canvas& actual = painter.Paint(painted, width, height);
-        ASSERT_TRUE(actual.Image() == expected.Image())
-            << width << "x" << height << " frame " << frame << " (" << what << ") first differs at "
-            << FirstDifference(actual, expected);
-        ASSERT_EQ(painted, drawnInFull) << "frame " << frame << ": the stored layout";
+        const auto [actual, fault] = PaintBesideFull(painter, text, state, width, height);
+        ASSERT_EQ(fault, "") << width << "x" << height << " frame " << frame << " (" << what << ")";
         if (!before.isNull()) {
             ASSERT_TRUE(DifferencesInside(actual.Image(), before, painter.ChangedArea()))
                 << "frame " << frame << " (" << what << ") changed pixels outside its area";
