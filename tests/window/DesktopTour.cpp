@@ -55,22 +55,40 @@ RealWindow::Options OptionsForDesktop() {
     return options;
 }
 
+// The size of the program's window on weston, as the screen shows it: the
+// white of its bottom strip to the right and down from the client area's
+// bottom-left, and its own title strip's grey above the client area.
+QSize WindowSizeOnWeston(const QImage& compositor, QPoint clientOrigin) {
+    constexpr QRgb White = 0xffffffff;
+    constexpr QRgb StripGrey = 0xffececec;
+    const auto run = [&](QPoint from, QPoint step, QRgb colour) {
+        int length = 0;
+        for (QPoint at = from; compositor.rect().contains(at) && compositor.pixel(at) == colour;
+             at += step) {
+            ++length;
+        }
+        return length;
+    };
+    const QPoint strip = clientOrigin + QPoint(1, 672); // the bottom strip's left end
+    const int width = run(clientOrigin + QPoint(0, 698), QPoint(1, 0), White);
+    const int below = run(strip, QPoint(0, 1), White);
+    // Above the client area: the title strip's edge line, then its grey.
+    const int title = 1 + run(clientOrigin + QPoint(1, -2), QPoint(0, -1), StripGrey);
+    return QSize(width, title + 672 + below);
+}
+
 class DesktopTour : public ::testing::Test {
 protected:
     void SetUp() override {
         std::printf("desktop: %s\n", qPrintable(Desktop()));
-        ASSERT_TRUE(window.Start()) << "no window";
-        if (OnWeston()) {
-            ASSERT_TRUE(window.LocateClientArea(PictureOf({}))) << "the start picture is nowhere";
-        }
-        // As a person would, wait for the window to be there before clicking.
-        window.GrabWhenStill();
+        ASSERT_TRUE(window.Start()) << qPrintable(window.Failure());
     }
 
-    // The screen after it has settled, at the picture's size; every picture
-    // pixel must be one uniform block on a scaled desktop.
-    QImage Settled() {
-        const QImage shot = window.GrabWhenStill();
+    // Waits until the screen shows the picture, and returns the screen at the
+    // picture's size; every picture pixel must be one uniform block on a
+    // scaled desktop.
+    QImage Settled(const QImage& expected) {
+        const QImage shot = window.WaitForPicture(expected);
         EXPECT_EQ(shot.size(), QSize(474, 700) * window.Scale());
         EXPECT_EQ(RealWindow::BlocksNotUniform(
                       shot.copy(0, 0, 474 * window.Scale(), 672 * window.Scale()), window.Scale()),
@@ -83,23 +101,25 @@ protected:
 };
 
 TEST_F(DesktopTour, StartsAtZeroOnTheAdditionFaceEntersTurnsAndClosesMidEntry) {
-    const QImage start = Settled();
+    const QImage start = Settled(PictureOf({}));
     RealWindow::Keep(start, Desktop() + QStringLiteral("-1-start"));
     ASSERT_EQ(PixelsUnlike(start, PictureOf({})), 0) << "not the start state on ADDITION";
 
     window.Click(Digit(0, 9));
-    const QImage nine = Settled();
+    const QImage nine = Settled(PictureOf({9}));
     RealWindow::Keep(nine, Desktop() + QStringLiteral("-2-nine"));
     EXPECT_EQ(PixelsUnlike(nine, PictureOf({9})), 0) << "9 not entered";
 
     window.Click(DevicePoints::Knob);
-    const QImage turned = Settled();
+    const QImage turned = Settled(PictureOf({9}, false));
     RealWindow::Keep(turned, Desktop() + QStringLiteral("-3-turned"));
     EXPECT_EQ(PixelsUnlike(turned, PictureOf({9}, false)), 0) << "not turned over";
 
-    // 9 - A borrows through every column: seconds of animation.
+    // 9 - A borrows through every column: seconds of animation. Close once it
+    // is under way on the screen.
+    const QImage turnedShot = window.Grab();
     window.Click(Digit(0, 10));
-    QThread::msleep(700);
+    window.WaitFor([&](const QImage& now) { return now != turnedShot; });
     ASSERT_TRUE(window.IsRunning());
     QElapsedTimer clock;
     clock.start();
@@ -116,15 +136,19 @@ TEST_F(DesktopTour, StartsAtZeroOnTheAdditionFaceEntersTurnsAndClosesMidEntry) {
 // By hand, a slider dragged down and out of the window, released out there: the
 // pointer stays captured, and the stroke enters its digit.
 TEST_F(DesktopTour, ADragOutOfTheWindowStaysCaptured) {
+    // Unticked, a click on a scale no longer enters its digit: once the
+    // checkbox shows no tick, the drag below is a drag by hand.
+    const QImage ticked = window.Grab();
     window.Click(QPoint(312, 684)); // the checkbox: automatic mode off
-    QThread::msleep(300);
+    window.WaitFor([&](const QImage& now) { return now != ticked; });
     const QPoint seven = Digit(0, 7);
     window.DragAlong({seven, QPoint(seven.x(), 450), QPoint(seven.x(), 640),
                       QPoint(seven.x() + 40, 760), QPoint(seven.x() + 40, 780)});
     if (OnWeston()) {
         EXPECT_TRUE(window.LocateClientArea(PictureOf({7}))) << "7 not entered by hand";
     } else {
-        EXPECT_EQ(PixelsUnlike(Settled(), PictureOf({7})), 0) << "7 not entered by hand";
+        EXPECT_EQ(PixelsUnlike(Settled(PictureOf({7})), PictureOf({7})), 0)
+            << "7 not entered by hand";
     }
 }
 
@@ -133,11 +157,22 @@ TEST_F(DesktopTour, FrameIsCentredUnderAWindowManager) {
     if (Desktop() != QLatin1String("openbox")) {
         GTEST_SKIP() << "no window manager frames the window here";
     }
-    Settled();
+    // The frame is known a little after the window is mapped, and the program
+    // centres it then.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QElapsedTimer clock;
+    clock.start();
+    const auto centred = [&] {
+        const QRect frame = window.ClientArea().marginsAdded(window.FrameExtents());
+        return std::abs((frame.left() - screen.left()) - (screen.right() - frame.right())) <= 1;
+    };
+    while (!(window.FrameExtents() != QMargins() && centred()) &&
+           clock.elapsed() < RealWindow::PatientMs) {
+        QThread::msleep(50);
+    }
     const QMargins extents = window.FrameExtents();
     ASSERT_NE(extents, QMargins()) << "no frame";
     const QRect frame = window.ClientArea().marginsAdded(extents);
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const int left = frame.left() - screen.left();
     const int right = screen.right() - frame.right();
     const int above = frame.top() - screen.top();
@@ -146,53 +181,65 @@ TEST_F(DesktopTour, FrameIsCentredUnderAWindowManager) {
     EXPECT_LE(std::abs(above - below), 1) << above << " above, " << below << " below";
 }
 
-// Maximise and full screen imposed anyway: the program goes on, with its state
-// and its own size, and takes a stroke after each.
+// Whether the window has its fixed size and shows the picture, waiting for
+// both as long as a busy machine may take.
+bool FixedWindowShows(RealWindow& window, const QImage& expected) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (OnWeston()) {
+            if (window.LocateClientArea(expected, 0) &&
+                WindowSizeOnWeston(window.GrabCompositor(), window.ClientOrigin()) ==
+                    QSize(474, 724)) {
+                return true;
+            }
+        } else if (window.ClientArea().size() == QSize(474, 700) * window.Scale() &&
+                   PixelsUnlike(RealWindow::Unscaled(window.Grab(), window.Scale()), expected) ==
+                       0) {
+            return true;
+        }
+        QThread::msleep(50);
+    } while (clock.elapsed() < RealWindow::PatientMs);
+    return false;
+}
+
+// Maximise and full screen imposed anyway: the program goes back to its fixed
+// size (474 x 700, and its own 24-pixel title strip above that on weston), keeps
+// its state, and takes keys and strokes after each.
 TEST_F(DesktopTour, SurvivesBeingMaximisedOrMadeFullScreen) {
     if (Desktop().startsWith(QLatin1String("scaled")) || Desktop() == QLatin1String("bare")) {
         GTEST_SKIP() << "no window manager or compositor to impose a state";
     }
     window.Click(Digit(0, 3));
-    if (OnWeston()) {
-        ASSERT_TRUE(window.LocateClientArea(PictureOf({3}))) << "3 not entered";
-    } else {
-        ASSERT_EQ(PixelsUnlike(Settled(), PictureOf({3})), 0) << "3 not entered";
-    }
+    ASSERT_TRUE(FixedWindowShows(window, PictureOf({3}))) << "3 not entered";
     struct Imposed {
         const char* x11State;
         const char* westonKeys; // weston's own shortcuts, whatever the window asks for
-        std::initializer_list<int> before;
+        // A key pressed right after: the program handles the imposed state
+        // before it, so once the key's effect shows, the state has come.
+        const char* key;
+        DeviceState turned;
         QPoint stroke;
-        std::initializer_list<int> after;
+        DeviceState after;
     };
-    for (const Imposed& imposed :
-         {Imposed{"_NET_WM_STATE_MAXIMIZED_VERT", "super+shift+m", {3}, Digit(0, 4), {7}},
-          Imposed{"_NET_WM_STATE_FULLSCREEN", "super+shift+f", {7}, Digit(1, 1), {7, 1}}}) {
+    for (const Imposed& imposed : {Imposed{"_NET_WM_STATE_MAXIMIZED_VERT", "super+shift+m", "minus",
+                                           Showing({3}, false), Digit(0, 1), Showing({2}, false)},
+                                   Imposed{"_NET_WM_STATE_FULLSCREEN", "super+shift+f", "plus",
+                                           Showing({2}), Digit(1, 1), Showing({2, 1})}}) {
+        const char* what = OnWeston() ? imposed.westonKeys : imposed.x11State;
         if (OnWeston()) {
             window.Key(QString::fromLatin1(imposed.westonKeys));
         } else {
             window.RequestState(imposed.x11State);
         }
-        QThread::msleep(700);
-        ASSERT_TRUE(window.IsRunning()) << imposed.westonKeys;
-        if (OnWeston()) {
-            // The compositor decides where the window is now.
-            const bool found = window.LocateClientArea(PictureOf(imposed.before));
-            ASSERT_TRUE(found) << "the device is gone after " << imposed.westonKeys;
-        }
+        window.Key(QString::fromLatin1(imposed.key));
+        ASSERT_TRUE(FixedWindowShows(window, PictureOf(imposed.turned)))
+            << "not back to the fixed size with the device turned over after " << what;
         window.Click(imposed.stroke);
-        QThread::msleep(100);
-        if (OnWeston()) {
-            EXPECT_TRUE(window.LocateClientArea(PictureOf(imposed.after)))
-                << "the stroke after " << imposed.westonKeys << " is not on the screen";
-        } else {
-            EXPECT_EQ(window.ClientArea().size(), QSize(474, 700)) << imposed.x11State;
-            const QImage shot = Settled();
-            EXPECT_EQ(PixelsUnlike(shot, PictureOf(imposed.after)), 0)
-                << "the stroke after " << imposed.x11State << " is not on the screen";
-        }
+        EXPECT_TRUE(FixedWindowShows(window, PictureOf(imposed.after)))
+            << "the stroke after " << what << " is not on the screen";
+        ASSERT_TRUE(window.IsRunning()) << what;
     }
-    EXPECT_TRUE(window.IsRunning());
 }
 
 // Another client destroys the window: the program ends as after a close.
@@ -200,7 +247,6 @@ TEST_F(DesktopTour, EndsWhenItsWindowIsDestroyed) {
     if (OnWeston()) {
         GTEST_SKIP() << "a Wayland client's window is its own";
     }
-    Settled();
     QProcess::execute(QStringLiteral("xdotool"),
                       {QStringLiteral("windowclose"), window.WindowId()});
     EXPECT_TRUE(window.WaitForPromptExit()) << "still running without a window";

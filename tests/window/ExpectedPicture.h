@@ -34,8 +34,12 @@ inline QImage PictureOf(std::initializer_list<int> fromColumn0, bool additionSid
 }
 
 // How many pixels of the paint box (the screenshot's top left, at the picture's
-// own size) differ from the picture.
+// own size) differ from the picture; all of them when the screenshot is too
+// small to hold it (no window, or a window of another size).
 inline int PixelsUnlike(const QImage& shot, const QImage& expected) {
+    if (shot.width() < expected.width() || shot.height() < expected.height()) {
+        return expected.width() * expected.height();
+    }
     int differing = 0;
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {

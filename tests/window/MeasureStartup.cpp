@@ -4,6 +4,7 @@
 // time it takes for a carry or a borrow rippling through every column. Prints
 // medians of several runs.   measure_startup [RUNS]
 #include "DevicePoints.h"
+#include "ExpectedPicture.h"
 #include "HitColours.h"
 #include "RealWindow.h"
 
@@ -60,13 +61,15 @@ double ProcessorSeconds(qint64 pid) {
 
 // One ripple through every column: from zero, 1 taken away on the subtraction
 // face (every column borrows and ends at F), or from all F, 1 added on the
-// addition face. Returns the share of one core the program used while the
-// screen was changing.
-double RippleLoad(RealWindow& window) {
+// addition face. Returns the share of one core the program used from the click
+// until the ripple's end was on the screen.
+double RippleLoad(RealWindow& window, bool additionSide) {
+    const QImage end =
+        additionSide ? PictureOf({}, true) : PictureOf({15, 15, 15, 15, 15, 15, 15, 15, 15}, false);
     const double before = ProcessorSeconds(window.ProcessId());
     window.Click(DevicePoints::Digit(0, 1));
     int took = 0;
-    window.GrabWhenStill(&took);
+    window.WaitForPicture(end, &took);
     const double used = ProcessorSeconds(window.ProcessId()) - before;
     return took > 0 ? used / (took / 1000.0) : -1;
 }
@@ -88,21 +91,26 @@ int main(int argc, char* argv[]) {
         QElapsedTimer clock;
         clock.start();
         window.Launch();
-        while (!DeviceShown() && clock.elapsed() < 10000) {
+        bool shown = false;
+        while (!(shown = DeviceShown()) && clock.elapsed() < RealWindow::PatientMs) {
             QThread::usleep(500);
         }
         startMs.push_back(clock.elapsed());
+        if (!shown) {
+            std::fprintf(stderr, "the device's first frame never reached the screen\n");
+            return 1;
+        }
         if (!window.Start()) {
-            std::fprintf(stderr, "the window did not appear\n");
+            std::fprintf(stderr, "%s\n", qPrintable(window.Failure()));
             return 1;
         }
         // Some work: an entry with a carry and a turning over, then the peak.
         window.Click(DevicePoints::Digit(0, 9));
-        window.GrabWhenStill();
+        window.WaitForPicture(PictureOf({9}));
         window.Click(DevicePoints::Digit(0, 7));
-        window.GrabWhenStill();
+        window.WaitForPicture(PictureOf({0, 1}));
         window.Click(DevicePoints::Knob);
-        window.GrabWhenStill();
+        window.WaitForPicture(PictureOf({0, 1}, false));
         peakKiB.push_back(PeakResidentKiB(window.ProcessId()));
         window.Stop();
         std::printf("run %d: first frame after %lld ms, peak resident %ld KiB\n", run + 1,
@@ -114,14 +122,19 @@ int main(int argc, char* argv[]) {
 
     RealWindow window{QStringLiteral(QUERSOLT_PROGRAM)};
     if (!window.Start()) {
-        std::fprintf(stderr, "the window did not appear\n");
+        std::fprintf(stderr, "%s\n", qPrintable(window.Failure()));
         return 1;
     }
     std::vector<double> loads;
     for (int ripple = 0; ripple < 6; ++ripple) {
-        window.Click(DevicePoints::Knob); // subtraction first, then addition, ...
-        window.GrabWhenStill();
-        loads.push_back(RippleLoad(window));
+        // Subtraction first, from zero; then addition, from all F; ...
+        const bool additionSide = ripple % 2 == 1;
+        const std::initializer_list<int> start =
+            additionSide ? std::initializer_list<int>{15, 15, 15, 15, 15, 15, 15, 15, 15}
+                         : std::initializer_list<int>{};
+        window.Click(DevicePoints::Knob);
+        window.WaitForPicture(PictureOf(start, additionSide));
+        loads.push_back(RippleLoad(window, additionSide));
         std::printf("ripple %d: %.1f %% of one core\n", ripple + 1, 100 * loads.back());
     }
     window.Stop();

@@ -1,5 +1,9 @@
 #include "RealWindow.h"
 
+#include "DevicePoints.h"
+#include "ExpectedPicture.h"
+#include "HitColours.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -42,10 +46,12 @@ void RealWindow::Launch() {
 }
 
 bool RealWindow::Start() {
+    failure_.clear();
     if (process_.state() == QProcess::NotRunning) {
         Launch();
     }
     if (!process_.waitForStarted(5000)) {
+        failure_ = QStringLiteral("the program did not start: ") + process_.errorString();
         return false;
     }
     // Exact title, first match; --sync waits until the window exists. A nested
@@ -56,15 +62,42 @@ bool RealWindow::Start() {
     const QString found = Xdotool(
         {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
          nested ? QStringLiteral("--class") : QStringLiteral("--name"), pattern},
-        10000);
+        PatientMs);
     windowId_ = found.section(QLatin1Char('\n'), 0, 0);
     if (windowId_.isEmpty()) {
+        failure_ = QStringLiteral("no window matching %1 was mapped").arg(pattern);
         return false;
     }
     if (options_.activate) {
         Focus();
     }
+    // A window is mapped before the program paints it: until then it shows
+    // black or white, and judging it would judge nothing the program did.
+    if (nested) {
+        // The compositor's window holds other things too: the device is found
+        // by its whole start picture.
+        if (!LocateClientArea(PictureOf({}))) {
+            failure_ = QStringLiteral("the device's first frame never appeared in the compositor");
+            return false;
+        }
+    } else if (!ShowsTheDevice(WaitFor([this](const QImage& shot) {
+                                   return ShowsTheDevice(shot, options_.scale);
+                               }),
+                               options_.scale)) {
+        failure_ = QStringLiteral("the window was mapped but never got painted with the device "
+                                  "within %1 s")
+                       .arg(PatientMs / 1000);
+        return false;
+    }
     return true;
+}
+
+bool RealWindow::ShowsTheDevice(const QImage& shot, int scale) {
+    // The knob's ring, grey whichever face is up.
+    constexpr QPoint KnobRing(218, 558);
+    constexpr Colour RingGrey = RGB(204, 204, 204);
+    return PixelOf(shot, DevicePoints::ClearingBar * scale) == HitColours::ResetBarColour &&
+           PixelOf(shot, KnobRing * scale) == RingGrey;
 }
 
 void RealWindow::Stop() {
@@ -250,26 +283,39 @@ QImage RealWindow::Grab() const {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage RealWindow::GrabWhenStill(int* took, int timeoutMs) const {
-    constexpr int QuietMs = 400; // no change for this long: the animation is over
+QImage RealWindow::WaitFor(const std::function<bool(const QImage&)>& done, int timeoutMs) {
+    constexpr int PollMs = 20;
     QElapsedTimer clock;
     clock.start();
-    QImage last = Grab();
-    qint64 lastChange = 0;
-    while (clock.elapsed() < timeoutMs) {
-        QThread::msleep(10);
-        const QImage now = Grab();
-        if (now != last) {
-            last = now;
-            lastChange = clock.elapsed();
-        } else if (clock.elapsed() - lastChange >= QuietMs) {
-            break;
-        }
+    QImage shot = Grab();
+    while (!done(shot) && clock.elapsed() < timeoutMs) {
+        QThread::msleep(PollMs);
+        shot = Grab();
+    }
+    return shot;
+}
+
+QImage RealWindow::WaitForPicture(const QImage& expected, int* took, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    QImage shot;
+    if (options_.compositorClass.isEmpty()) {
+        const int scale = options_.scale;
+        shot = WaitFor(
+            [&](const QImage& now) {
+                return now.size() == QSize(474, 700) * scale &&
+                       PixelsUnlike(Unscaled(now, scale), expected) == 0;
+            },
+            timeoutMs);
+    } else {
+        // The compositor may have moved the window: look for it anew.
+        LocateClientArea(expected, timeoutMs);
+        shot = Grab();
     }
     if (took != nullptr) {
-        *took = int(lastChange);
+        *took = int(clock.elapsed());
     }
-    return last;
+    return shot;
 }
 
 std::optional<Colour> RealWindow::PixelOf(const QImage& shot, QPoint at) {
@@ -341,21 +387,25 @@ std::optional<QPoint> RealWindow::Find(const QImage& shot, const QImage& picture
     return std::nullopt;
 }
 
-bool RealWindow::LocateClientArea(const QImage& expected) {
-    ParkPointer();
+QImage RealWindow::GrabCompositor() const {
     QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect window = XWindowArea();
+    return screen->grabWindow(0)
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32)
+        .copy(XWindowArea());
+}
+
+bool RealWindow::LocateClientArea(const QImage& expected, int timeoutMs) {
+    ParkPointer();
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 10000) {
-        const QImage shot =
-            screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32).copy(window);
-        if (const std::optional<QPoint> found = Find(shot, expected)) {
+    do {
+        if (const std::optional<QPoint> found = Find(GrabCompositor(), expected)) {
             clientOrigin_ = *found;
             return true;
         }
         QThread::msleep(100);
-    }
+    } while (clock.elapsed() < timeoutMs);
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The program the tests drive: the one built beside them, or the one named by
@@ -57,8 +58,16 @@ public:
     RealWindow(const RealWindow&) = delete;
     RealWindow& operator=(const RealWindow&) = delete;
 
-    // Starts the program and waits until its window is mapped and focused.
+    // How long a wait for the screen may take: a ripple through every column in
+    // the sanitizer build, on a machine busy with other builds, runs for many
+    // seconds, and a starved program may take long to paint its first frame.
+    static constexpr int PatientMs = 90000;
+
+    // Starts the program, waits until its window is mapped (and focused, unless
+    // told otherwise), then until the device's first frame is on the screen.
+    // On false, Failure() says which of these never happened.
     bool Start();
+    QString Failure() const { return failure_; }
     // Only starts the program's process; Start then finds the window.
     void Launch();
     void Stop();
@@ -103,19 +112,32 @@ public:
     static int BlocksNotUniform(const QImage& shot, int scale);
     // Where a picture first appears in a screenshot, its top-left corner.
     static std::optional<QPoint> Find(const QImage& shot, const QImage& picture);
-    // Waits until the screen stops changing (an animation has ended), and
-    // returns the last screenshot. The bound is generous: a ripple through all
-    // columns in the sanitizer build, beside other tests, runs for many seconds; `took` gets the
-    // time from the call on to the last change seen, in milliseconds.
-    QImage GrabWhenStill(int* took = nullptr, int timeoutMs = 60000) const;
+    // Takes screenshots until one satisfies `done`, and returns it; when the
+    // time runs out first, the last one taken. Never judges by the screen
+    // standing still: an animation not started yet, and a window not painted
+    // yet, stand still too.
+    QImage WaitFor(const std::function<bool(const QImage&)>& done, int timeoutMs = PatientMs);
+    // Waits until the paint box shows the picture (at its own size) and returns
+    // the screenshot, at the window's scale; `took` gets the time the wait took,
+    // in milliseconds. On a timeout it returns the last screenshot, for the
+    // caller's comparison to report.
+    QImage WaitForPicture(const QImage& expected, int* took = nullptr, int timeoutMs = PatientMs);
+    // Whether the device has been painted in the screenshot: the clearing bar's
+    // and the knob ring's colours where every frame of the device has them.
+    static bool ShowsTheDevice(const QImage& shot, int scale);
     static std::optional<Colour> PixelOf(const QImage& shot, QPoint at);
     // Keeps a screenshot for a person to look at, as NAME.png in the folder named
     // by QUERSOLT_SHOT_DIR, when that is set.
     static void Keep(const QImage& shot, const QString& name);
 
     // For a nested compositor's client: finds the device in the compositor's
-    // window by the picture the client area should show.
-    bool LocateClientArea(const QImage& expected);
+    // window by the picture the client area should show, waiting for it up to
+    // the given time.
+    bool LocateClientArea(const QImage& expected, int timeoutMs = PatientMs);
+    // A screenshot of the nested compositor's whole window.
+    QImage GrabCompositor() const;
+    // Where the client area's top-left is in the compositor's window.
+    QPoint ClientOrigin() const { return clientOrigin_; }
 
 private:
     QString Xdotool(const QStringList& arguments, int timeoutMs = 5000) const;
@@ -128,4 +150,5 @@ private:
     QPoint clientOrigin_; // the client area's top-left in the X window found
     QProcess process_;
     QString windowId_;
+    QString failure_;
 };

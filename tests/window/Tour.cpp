@@ -37,14 +37,16 @@ using DevicePoints::G;
 
 // The checkbox sits at (304, 4) in the strip below the paint box, at 672.
 constexpr QPoint CheckBox(312, 684);
-constexpr int HookHeight = 224; // level with the hook bridges
+constexpr QRect CheckBoxArea(QPoint(304, 676), QPoint(473, 692)); // box and label
+constexpr QRect CheckMark(QPoint(305, 678), QPoint(317, 689));    // the box the tick is drawn in
+constexpr int HookHeight = 224;                                   // level with the hook bridges
 
 // Pixels of the box (inclusive) darker than `below` in every channel.
 int DarkPixels(const QImage& shot, QRect box, int below) {
     int dark = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
-            const Colour c = *RealWindow::PixelOf(shot, QPoint(x, y));
+            const Colour c = RealWindow::PixelOf(shot, QPoint(x, y)).value_or(Colours::White);
             dark += c.Red < below && c.Green < below && c.Blue < below;
         }
     }
@@ -53,26 +55,25 @@ int DarkPixels(const QImage& shot, QRect box, int below) {
 
 class Tour : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(window.Start()) << "no window titled " << RealWindow::Title;
-        window.GrabWhenStill();
-    }
+    void SetUp() override { ASSERT_TRUE(window.Start()) << qPrintable(window.Failure()); }
 
-    // Clicks and waits until the screen has settled; reports how long it moved.
-    QImage ClickAndWatch(QPoint at, const char* what = nullptr) {
+    // Clicks and waits until the screen shows the device in the given state (or
+    // the wait runs out); reports how long that took.
+    QImage ClickAndWait(QPoint at, const DeviceState& expected, const char* what = nullptr) {
         window.Click(at);
         int took = 0;
-        const QImage shot = window.GrabWhenStill(&took);
+        const QImage shot = window.WaitForPicture(PictureOf(expected), &took);
         if (what != nullptr) {
-            std::printf("%s: about %d ms on the screen\n", what, took);
+            std::printf("%s: on the screen after about %d ms\n", what, took);
         }
         return shot;
     }
 
     void UntickAutomaticMode() {
-        const QImage shot = ClickAndWatch(CheckBox);
-        ASSERT_LT(DarkPixels(shot, QRect(QPoint(305, 678), QPoint(317, 689)), 80), 30)
-            << "the checkbox still looks ticked";
+        window.Click(CheckBox);
+        const QImage shot =
+            window.WaitFor([](const QImage& now) { return DarkPixels(now, CheckMark, 80) < 30; });
+        ASSERT_LT(DarkPixels(shot, CheckMark, 80), 30) << "the checkbox still looks ticked";
     }
 
     RealWindow window{ProgramUnderTest()};
@@ -85,14 +86,17 @@ TEST_F(Tour, OpensAFixedWindowCentredAndGroupedAsQuersolt) {
     EXPECT_EQ(client.x(), (screen.width() - 474) / 2);
     EXPECT_EQ(client.y(), (screen.height() - 700) / 2);
     EXPECT_TRUE(window.WindowsOfClass(QStringLiteral("^Quersolt$")).contains(window.WindowId()));
-    QThread::msleep(500);
     EXPECT_TRUE(window.IsRunning());
 }
 
 // The window is painted before it is first activated; the activation puts the
 // device into its start state, and the screen then shows exactly that.
 TEST_F(Tour, ShowsTheDeviceAtZeroWithAutomaticModeTicked) {
-    const QImage shot = window.Grab();
+    const QImage start = PictureOf({});
+    const QImage shot = window.WaitFor([&](const QImage& now) {
+        return now.size() == QSize(474, 700) && PixelsUnlike(now, start) == 0 &&
+               DarkPixels(now, CheckBoxArea, 128) > 100;
+    });
     RealWindow::Keep(shot, QStringLiteral("01-start"));
     ASSERT_EQ(shot.size(), QSize(474, 700));
     EXPECT_EQ(RealWindow::PixelOf(shot, DevicePoints::KnobUpright), HitColours::FlipKnobColour)
@@ -102,15 +106,15 @@ TEST_F(Tour, ShowsTheDeviceAtZeroWithAutomaticModeTicked) {
     for (const QPoint at : {QPoint(2, 674), QPoint(150, 686), QPoint(300, 698)}) {
         EXPECT_EQ(RealWindow::PixelOf(shot, at), Colours::White) << at.x() << "," << at.y();
     }
-    EXPECT_GT(DarkPixels(shot, QRect(QPoint(304, 676), QPoint(473, 692)), 128), 100)
-        << "checkbox not drawn";
+    EXPECT_GT(DarkPixels(shot, CheckBoxArea, 128), 100) << "checkbox not drawn";
 }
 
 // On the addition face a column at v shows band i red exactly when v + i > 15:
 // after 9 + 7 band 15 is red in column 1 (at 1) and grey in column 0 (at 0).
 TEST_F(Tour, AutomaticNinePlusSevenCarriesIntoTheNextColumn) {
-    ASSERT_EQ(PixelsUnlike(ClickAndWatch(Digit(0, 9)), Showing({9})), 0) << "9 entered";
-    const QImage shot = ClickAndWatch(Digit(0, 7), "9 + 7");
+    ASSERT_EQ(PixelsUnlike(ClickAndWait(Digit(0, 9), Showing({9})), Showing({9})), 0)
+        << "9 entered";
+    const QImage shot = ClickAndWait(Digit(0, 7), Showing({0, 1}), "9 + 7");
     RealWindow::Keep(shot, QStringLiteral("02-nine-plus-seven"));
     EXPECT_EQ(RealWindow::PixelOf(shot, QPoint(G.MainSlotLeft(1) + 2, 234)),
               DeviceColours::CarryRed);
@@ -123,26 +127,30 @@ TEST_F(Tour, AutomaticNinePlusSevenCarriesIntoTheNextColumn) {
 // column: all nine windows show F. Turned back, 1 added carries through all nine
 // and beyond: every window shows 0 again.
 TEST_F(Tour, BorrowAndCarryRippleAcrossAllNineColumns) {
-    ClickAndWatch(DevicePoints::Knob);
-    const QImage allF = ClickAndWatch(Digit(0, 1), "0 - 1, borrowing across all columns");
-    RealWindow::Keep(allF, QStringLiteral("03-borrow-ripple"));
-    EXPECT_EQ(PixelsUnlike(allF, Showing({15, 15, 15, 15, 15, 15, 15, 15, 15}, false)), 0);
+    const DeviceState allF = Showing({15, 15, 15, 15, 15, 15, 15, 15, 15}, false);
+    ClickAndWait(DevicePoints::Knob, Showing({}, false));
+    const QImage borrowed = ClickAndWait(Digit(0, 1), allF, "0 - 1, borrowing across all columns");
+    RealWindow::Keep(borrowed, QStringLiteral("03-borrow-ripple"));
+    EXPECT_EQ(PixelsUnlike(borrowed, allF), 0);
 
-    ClickAndWatch(DevicePoints::Knob);
-    const QImage allZero = ClickAndWatch(Digit(0, 1), "F...F + 1, carrying across all columns");
-    RealWindow::Keep(allZero, QStringLiteral("04-carry-ripple"));
-    EXPECT_EQ(PixelsUnlike(allZero, Showing({})), 0);
+    DeviceState allFAdding = allF;
+    allFAdding.AdditionSide = true;
+    ClickAndWait(DevicePoints::Knob, allFAdding);
+    const QImage carried =
+        ClickAndWait(Digit(0, 1), Showing({}), "F...F + 1, carrying across all columns");
+    RealWindow::Keep(carried, QStringLiteral("04-carry-ripple"));
+    EXPECT_EQ(PixelsUnlike(carried, Showing({})), 0);
 }
 
 TEST_F(Tour, TurnedOverItSubtractsWithBorrow) {
-    ClickAndWatch(Digit(0, 5));
-    ClickAndWatch(Digit(1, 3));
-    const QImage turned = ClickAndWatch(DevicePoints::Knob, "turning over");
+    ClickAndWait(Digit(0, 5), Showing({5}));
+    ClickAndWait(Digit(1, 3), Showing({5, 3}));
+    const QImage turned = ClickAndWait(DevicePoints::Knob, Showing({5, 3}, false), "turning over");
     EXPECT_EQ(RealWindow::PixelOf(turned, DevicePoints::KnobUpright), DeviceColours::KnobCentre)
         << "the sign has lost its upright: a minus";
     EXPECT_EQ(PixelsUnlike(turned, Showing({5, 3}, false)), 0);
 
-    const QImage shot = ClickAndWatch(Digit(0, 7), "5 - 7 with borrow");
+    const QImage shot = ClickAndWait(Digit(0, 7), Showing({14, 2}, false), "5 - 7 with borrow");
     RealWindow::Keep(shot, QStringLiteral("05-five-minus-seven"));
     EXPECT_EQ(PixelsUnlike(shot, Showing({14, 2}, false)), 0);
 }
@@ -152,7 +160,7 @@ TEST_F(Tour, ManualModeDragsASliderDownItsSlot) {
     const QPoint start = Digit(0, 7);
     window.DragAlong(
         {start, QPoint(start.x(), 450), QPoint(start.x(), 500), QPoint(start.x(), 530)});
-    const QImage shot = window.GrabWhenStill();
+    const QImage shot = window.WaitForPicture(PictureOf({7}));
     RealWindow::Keep(shot, QStringLiteral("06-dragged-seven"));
     EXPECT_EQ(PixelsUnlike(shot, Showing({7})), 0);
 }
@@ -162,29 +170,32 @@ TEST_F(Tour, ManualModeCarriesOverTheHook) {
     UntickAutomaticMode();
     const QPoint nine = Digit(0, 9);
     window.DragAlong({nine, QPoint(nine.x(), 450), QPoint(nine.x(), 530)});
-    ASSERT_EQ(PixelsUnlike(window.GrabWhenStill(), Showing({9})), 0) << "9 entered by hand";
+    ASSERT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf({9})), Showing({9})), 0)
+        << "9 entered by hand";
 
     const QPoint seven = Digit(0, 7);
     window.DragAlong({seven, QPoint(seven.x(), 300), QPoint(seven.x(), HookHeight),
                       QPoint(G.CarrySlotRight(0), HookHeight),
                       QPoint(G.CarrySlotLeft(0) + 4, HookHeight),
                       QPoint(G.CarrySlotLeft(0) + 4, 240), QPoint(G.CarrySlotLeft(0) + 4, 262)});
-    const QImage shot = window.GrabWhenStill();
+    const QImage shot = window.WaitForPicture(PictureOf({0, 1}));
     RealWindow::Keep(shot, QStringLiteral("07-carried-by-hand"));
     EXPECT_EQ(PixelsUnlike(shot, Showing({0, 1})), 0);
 }
 
 TEST_F(Tour, ClearingBarClearsTheDevice) {
-    ASSERT_EQ(PixelsUnlike(ClickAndWatch(Digit(2, 12)), Showing({0, 0, 12})), 0);
-    const QImage shot = ClickAndWatch(DevicePoints::ClearingBar, "clearing");
+    const DeviceState twelve = Showing({0, 0, 12});
+    ASSERT_EQ(PixelsUnlike(ClickAndWait(Digit(2, 12), twelve), twelve), 0);
+    const QImage shot = ClickAndWait(DevicePoints::ClearingBar, Showing({}), "clearing");
     RealWindow::Keep(shot, QStringLiteral("08-cleared"));
     EXPECT_EQ(PixelsUnlike(shot, Showing({})), 0);
 }
 
 TEST_F(Tour, ClosingDuringAnAnimationEndsTheProgram) {
-    ClickAndWatch(DevicePoints::Knob);
+    const QImage turned = ClickAndWait(DevicePoints::Knob, Showing({}, false));
     window.Click(Digit(0, 1)); // a borrow ripple of several seconds
-    QThread::msleep(700);
+    // Close only once the ripple is under way on the screen.
+    window.WaitFor([&](const QImage& now) { return PixelsUnlike(now, turned) > 0; });
     ASSERT_TRUE(window.IsRunning());
     QElapsedTimer clock;
     clock.start();
@@ -216,21 +227,30 @@ void SetClipboardText(const QString& text) {
 TEST_F(Tour, PastedNumbersAreAddedAndTheSumCopiedBackOut) {
     SetClipboardText(QStringLiteral("1A2B"));
     window.Key(QStringLiteral("ctrl+v"));
-    EXPECT_EQ(PixelsUnlike(window.GrabWhenStill(), Showing({11, 2, 10, 1})), 0) << "1A2B";
+    const DeviceState first = Showing({11, 2, 10, 1});
+    EXPECT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf(first)), first), 0) << "1A2B";
 
     SetClipboardText(QStringLiteral("0x0F0F"));
     window.Key(QStringLiteral("ctrl+v"));
-    const QImage sum = window.GrabWhenStill();
+    const QImage sum = window.WaitForPicture(PictureOf({10, 3, 9, 2}));
     RealWindow::Keep(sum, QStringLiteral("09-pasted-sum"));
     EXPECT_EQ(PixelsUnlike(sum, Showing({10, 3, 9, 2})), 0) << "293A";
 
     window.Key(QStringLiteral("ctrl+c"));
-    QThread::msleep(200);
+    QElapsedTimer clock;
+    clock.start();
+    while (ClipboardText() != QLatin1String("293A") && clock.elapsed() < RealWindow::PatientMs) {
+        QThread::msleep(50);
+    }
     EXPECT_EQ(ClipboardText(), QStringLiteral("293A"));
 
+    // A refused paste, then a turning over: keys are handled in order, so once
+    // the turned face is on the screen the paste has been dealt with.
     SetClipboardText(QStringLiteral("hello"));
     window.Key(QStringLiteral("ctrl+v"));
-    EXPECT_EQ(PixelsUnlike(window.GrabWhenStill(), Showing({10, 3, 9, 2})), 0)
+    window.Key(QStringLiteral("minus"));
+    const DeviceState turned = Showing({10, 3, 9, 2}, false);
+    EXPECT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf(turned)), turned), 0)
         << "a paste of hello changed the device";
 }
 
