@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,8 +51,12 @@ double DesktopFactor(std::optional<double> asked, const QScreen* screen) {
 }
 
 int WholeFactor(double desktopFactor, QSize window, QSize available) {
+    // No screen holds the window at a larger factor; clamping first keeps an
+    // absurd factor (1e308, infinity, not a number) out of the conversion to
+    // int, where it would be undefined.
+    const double sane = desktopFactor >= 1.0 ? std::min(desktopFactor, MaxFactor) : 1.0;
     // Halves round up: a desktop at 1.5 is meant to look larger than one at 1.
-    int factor = std::max(1, int(std::floor(desktopFactor + 0.5)));
+    int factor = int(std::floor(sane + 0.5));
     while (factor > 1 && (window.width() * factor > available.width() ||
                           window.height() * factor > available.height())) {
         --factor;

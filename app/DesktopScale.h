@@ -18,6 +18,9 @@ namespace DesktopScale {
 
 // Dots per inch of a desktop at scale 1.
 inline constexpr double StandardDpi = 96.0;
+// The largest factor considered: the 474 x 700 window at 64 times is wider and
+// taller than any screen made.
+inline constexpr double MaxFactor = 64.0;
 
 // The factor the user's environment asks for through the toolkit's variables
 // (QT_SCREEN_SCALE_FACTORS, QT_SCALE_FACTOR). Reads them and takes them out of
@@ -30,7 +33,8 @@ std::optional<double> TakeFactorFromEnvironment();
 double DesktopFactor(std::optional<double> asked, const QScreen* screen);
 
 // The desktop factor rounded to a whole number (1.25 gives 1, 1.5 and 2 give 2),
-// never below 1, and lowered until a window of `window` pixels scaled by it
+// never below 1 (nor for a factor that is not a number), never above MaxFactor,
+// and lowered until a window of `window` pixels scaled by it
 // fits within `available`.
 int WholeFactor(double desktopFactor, QSize window, QSize available);
 

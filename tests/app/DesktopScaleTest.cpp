@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct ScaleCase {
@@ -21,20 +23,23 @@ TEST_P(WholeFactor, IsRoundedAndCappedByTheScreen) {
 }
 
 const QSize Large(3840, 2160 * 2);
-INSTANTIATE_TEST_SUITE_P(Desktops, WholeFactor,
-                         ::testing::Values(ScaleCase{1.0, Large, 1}, ScaleCase{1.25, Large, 1},
-                                           ScaleCase{1.49, Large, 1}, ScaleCase{1.5, Large, 2},
-                                           ScaleCase{2.0, Large, 2}, ScaleCase{3.0, Large, 3},
-                                           ScaleCase{0.5, Large, 1},
-                                           // 2 x 700 = 1400 rows do not fit 1080: back to 1.
-                                           ScaleCase{2.0, QSize(1920, 1040), 1},
-                                           // 3 x 700 = 2100 do not fit 2048, 2 x 700 do.
-                                           ScaleCase{3.0, QSize(2560, 2048), 2},
-                                           // Exactly the window's size fits.
-                                           ScaleCase{2.0, QSize(948, 1400), 2},
-                                           ScaleCase{2.0, QSize(947, 1400), 1},
-                                           // A screen too small even at 1 keeps 1.
-                                           ScaleCase{1.0, QSize(400, 600), 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, WholeFactor,
+    ::testing::Values(ScaleCase{1.0, Large, 1}, ScaleCase{1.25, Large, 1},
+                      ScaleCase{1.49, Large, 1}, ScaleCase{1.5, Large, 2}, ScaleCase{2.0, Large, 2},
+                      ScaleCase{3.0, Large, 3}, ScaleCase{0.5, Large, 1},
+                      // 2 x 700 = 1400 rows do not fit 1080: back to 1.
+                      ScaleCase{2.0, QSize(1920, 1040), 1},
+                      // 3 x 700 = 2100 do not fit 2048, 2 x 700 do.
+                      ScaleCase{3.0, QSize(2560, 2048), 2},
+                      // Exactly the window's size fits.
+                      ScaleCase{2.0, QSize(948, 1400), 2}, ScaleCase{2.0, QSize(947, 1400), 1},
+                      // A screen too small even at 1 keeps 1.
+                      ScaleCase{1.0, QSize(400, 600), 1},
+                      // Absurd factors: as large as fits (4320 / 700: 6), or 1.
+                      ScaleCase{1e308, Large, 6}, ScaleCase{HUGE_VAL, Large, 6},
+                      ScaleCase{1e308, QSize(1 << 30, 1 << 30), 64}, ScaleCase{NAN, Large, 1},
+                      ScaleCase{-HUGE_VAL, Large, 1}));
 
 TEST(DesktopFactor, TheToolkitsVariablesAreReadOnceAndTakenOut) {
     qputenv("QT_SCREEN_SCALE_FACTORS", "HDMI-1=2;DP-2=1");

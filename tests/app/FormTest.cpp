@@ -64,12 +64,41 @@ TEST(Form, StateIsAllZeroUntilTheWindowIsShown) {
     EXPECT_EQ(form.State(), DeviceState{});
 }
 
+// Stands for a desktop that never activates the window (a bare X server,
+// focus-stealing prevention): no widget sees an activation or the focus coming.
+// The headless platform activates every window it shows; this keeps it from
+// reaching the form.
+class NeverActivated : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+        case QEvent::ActivationChange:
+        case QEvent::FocusIn:
+        case QEvent::FocusAboutToChange:
+            ++kept;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+public:
+    int kept = 0;
+};
+
 // A window that is never activated still starts on the addition face at zero,
 // and its first frame already shows that.
 TEST(Form, StartValuesComeBeforeTheFirstFrameWithoutActivation) {
+    NeverActivated desktop;
+    QApplication::instance()->installEventFilter(&desktop);
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    QApplication::instance()->removeEventFilter(&desktop);
+    ASSERT_GT(desktop.kept, 0) << "the platform never tried to activate the window";
+
     EXPECT_TRUE(form.State().AdditionSide);
     ASSERT_FALSE(form.PB11->Picture().isNull()) << "no frame shown";
     DeviceState start;

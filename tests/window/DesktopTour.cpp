@@ -152,6 +152,35 @@ TEST_F(DesktopTour, ADragOutOfTheWindowStaysCaptured) {
     }
 }
 
+// On a scaled desktop a click on the bottom-right screen pixel of a picture
+// pixel's block acts on that picture pixel, not on its neighbour: the last
+// pixel of the knob's sign turns the device over, the clearing bar's bottom
+// row clears it.
+TEST_F(DesktopTour, AClickOnABlocksFarCornerActsOnItsPixel) {
+    if (window.Scale() == 1) {
+        GTEST_SKIP() << "a picture pixel is a screen pixel here";
+    }
+    const QImage start = PictureOf({});
+    const auto lastOf = [&](QPoint from, QPoint step) {
+        const QRgb colour = start.pixel(from);
+        while (start.pixel(from + step) == colour) {
+            from += step;
+        }
+        return from;
+    };
+    const QPoint farCorner(window.Scale() - 1, window.Scale() - 1);
+    window.ClickInBlock(lastOf(DevicePoints::Knob, QPoint(1, 0)), farCorner);
+    EXPECT_EQ(PixelsUnlike(Settled(PictureOf({}, false)), PictureOf({}, false)), 0)
+        << "the sign's last pixel did not turn the device over";
+
+    window.Click(Digit(2, 6)); // 0 - 600 borrows through every column: FFFFFFA00
+    const QImage borrowed = PictureOf({0, 0, 10, 15, 15, 15, 15, 15, 15}, false);
+    ASSERT_EQ(PixelsUnlike(Settled(borrowed), borrowed), 0);
+    window.ClickInBlock(lastOf(DevicePoints::ClearingBar, QPoint(0, 1)), farCorner);
+    EXPECT_EQ(PixelsUnlike(Settled(PictureOf({}, false)), PictureOf({}, false)), 0)
+        << "the clearing bar's bottom row did not clear the device";
+}
+
 // The frame a window manager draws is centred on the screen, not the client area.
 TEST_F(DesktopTour, FrameIsCentredUnderAWindowManager) {
     if (Desktop() != QLatin1String("openbox")) {

@@ -230,7 +230,14 @@ QPoint RealWindow::ToWindow(QPoint inPaintBox) const {
 }
 
 void RealWindow::Click(QPoint inPaintBox, int button) const {
-    const QPoint at = ToWindow(inPaintBox);
+    ClickAt(ToWindow(inPaintBox), button);
+}
+
+void RealWindow::ClickInBlock(QPoint inPaintBox, QPoint inBlock, int button) const {
+    ClickAt(clientOrigin_ + inPaintBox * options_.scale + inBlock, button);
+}
+
+void RealWindow::ClickAt(QPoint at, int button) const {
     Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), windowId_,
              QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
              QString::number(button)});

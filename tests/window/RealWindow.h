@@ -98,7 +98,11 @@ public:
     // Asks the window to close, as its close box does: the window manager's
     // WM_DELETE_WINDOW message, sent straight to the window.
     void Close() const;
+    // Clicks in the middle of a picture pixel's block.
     void Click(QPoint inPaintBox, int button = 1) const;
+    // Clicks on one screen pixel of a picture pixel's block: (0, 0) is its
+    // top-left, (Scale() - 1, Scale() - 1) its bottom-right.
+    void ClickInBlock(QPoint inPaintBox, QPoint inBlock, int button = 1) const;
     // Keys pressed on the focused window, in xdotool's notation ("super+shift+m").
     void Key(const QString& keys) const;
     // Presses at the first point, moves through the others, releases at the last.
@@ -142,6 +146,7 @@ public:
 private:
     QString Xdotool(const QStringList& arguments, int timeoutMs = 5000) const;
     QPoint ToWindow(QPoint inPaintBox) const;
+    void ClickAt(QPoint inWindow, int button) const;
     void ParkPointer() const;
     QRect XWindowArea() const;
 
