@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Configures and builds Quersolt, its tests and its benchmarks: in build/, or with
 # the argument "sanitize" in build-sanitize/, instrumented with AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# and UndefinedBehaviorSanitizer. With the argument "run", only the program, in
+# build/ (a build/ made for running has no tests until the first full build).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+targets=()
 case "${1:-}" in
-"") tree="$root/build"; options=() ;;
-sanitize) tree="$root/build-sanitize"; options=(-DQUERSOLT_SANITIZE=ON) ;;
-*) echo "usage: $0 [sanitize]" >&2; exit 2 ;;
+"") tree="$root/build"; options=(-DQUERSOLT_TESTS=ON) ;;
+sanitize) tree="$root/build-sanitize"; options=(-DQUERSOLT_SANITIZE=ON -DQUERSOLT_TESTS=ON) ;;
+run)
+    tree="$root/build"
+    targets=(--target quersolt)
+    options=()
+    # A tree set up for the tests keeps them; a new one goes without.
+    [[ -f $tree/CMakeCache.txt ]] || options=(-DQUERSOLT_TESTS=OFF)
+    ;;
+*) echo "usage: $0 [sanitize|run]" >&2; exit 2 ;;
 esac
 cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
-cmake --build "$tree"
+cmake --build "$tree" "${targets[@]}"

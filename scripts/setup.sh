@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Quersolt need.
+# Installs the Debian packages Quersolt needs:
+#   setup.sh run     what building and running the program needs
+#   setup.sh [test]  that, and what the tests, benchmarks and package checks need
 # Nothing is installed when every package is already present, so a second run
-# costs one dpkg query per package.
+# costs one dpkg query per package. While another program holds the package manager's lock
+# (an unattended upgrade on a freshly booted machine, say), apt waits for it.
 set -euo pipefail
 
-packages=(
+purpose="${1:-test}"
+case "$purpose" in
+run | test) ;;
+*) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
+
+# One list, by purpose: the groups marked "run" serve running the program, the
+# others only its tests.
+run_packages=(
     # compiler and build
     g++ cmake ninja-build
     # the toolkit (widgets, the X11 platform plugin comes with it), its Wayland
@@ -13,6 +24,8 @@ packages=(
     # the faces the picture and the controls are drawn in: Liberation Sans stands in
     # for Arial, DejaVu Sans for Verdana, Standard Symbols PS for Symbol
     fontconfig fonts-liberation fonts-dejavu-core fonts-urw-base35
+)
+test_packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # the real-window tests: a virtual X server, a way to click in it, and Xlib
@@ -26,11 +39,18 @@ packages=(
     # the Debian package and its checks: dependencies from the binary, lintian,
     # the desktop entry's and the software centre entry's validators
     dpkg-dev lintian desktop-file-utils appstream
+    # every file's licence, checked against the REUSE conventions
+    reuse
 )
+
+packages=("${run_packages[@]}")
+if [[ $purpose == test ]]; then
+    packages+=("${test_packages[@]}")
+fi
 
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    if ! dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed; then
         missing+=("$package")
     fi
 done
@@ -44,5 +64,14 @@ as_root=()
 if [[ $(id -u) -ne 0 ]]; then
     as_root=(sudo)
 fi
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+
+# How long apt waits for another program's lock on the package lists and the
+# package database before it gives up, in seconds.
+lock_wait=600
+lock_files=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock)
+if command -v fuser >/dev/null && fuser "${lock_files[@]}" >/dev/null 2>&1; then
+    echo "Another program is using the package manager: waiting up to $((lock_wait / 60)) minutes for it."
+fi
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o "DPkg::Lock::Timeout=$lock_wait")
+"${apt[@]}" update -qq
+"${apt[@]}" install -y -qq "${missing[@]}"
