@@ -3,6 +3,7 @@
 #include "ScaledCheckStyle.h"
 #include "TPaintBox.h"
 #include "TitleStrip.h"
+#include "WaylandWindowHints.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,16 +41,15 @@ void PaintWhite(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
-// Wayland compositors need not draw title bars, and the toolkit's stand-in
-// offers maximise and minimise boxes: there the window draws its own.
-bool DrawsOwnTitleBar() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold, int scale)
-    : QWidget(parent), host_(*this, frameHold), scale_(std::max(1, scale)) {
+    : QWidget(parent), host_(*this, frameHold), scale_(std::max(1, scale)),
+      // A Wayland compositor need not draw title bars, and the toolkit's
+      // stand-in offers maximise and minimise boxes: where the compositor
+      // draws none, the window draws its own.
+      ownTitleBar_(WaylandWindowHints::OnWayland() &&
+                   !WaylandWindowHints::CompositorDrawsTitleBars()) {
     SetUpWindow();
     SetUpTitleStrip();
     SetUpPaintBox();
@@ -62,14 +62,15 @@ void TForm1::SetUpWindow() {
     // A fixed dialog frame with the system menu and the close box only.
     // Where the window draws its own title bar, it asks for none at all (a
     // close box hint would bring the toolkit's back).
-    setWindowFlags(DrawsOwnTitleBar() ? Qt::Window | Qt::FramelessWindowHint
-                                      : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    if (DrawsOwnTitleBar()) {
+    setWindowFlags(ownTitleBar_ ? Qt::Window | Qt::FramelessWindowHint
+                                : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    if (WaylandWindowHints::OnWayland()) {
         // A Wayland compositor may maximise a window whatever its size limits
         // say, and then ends the connection of a client that does not take the
         // size it was given. So the window takes any larger size for the moment
-        // it is asked to, and returns to its own at once (KeepFixedWindow).
+        // it is asked to, and returns to its own at once (KeepFixedWindow); the
+        // compositor hears of the fixed size all the same (WaylandWindowHints).
         setMinimumSize(WindowSize());
         resize(WindowSize());
     } else {
@@ -87,7 +88,7 @@ void TForm1::SetUpWindow() {
 }
 
 QSize TForm1::WindowSize() const {
-    const int title = DrawsOwnTitleBar() ? TitleStrip::Height : 0;
+    const int title = ownTitleBar_ ? TitleStrip::Height : 0;
     return QSize(Scaled(ClientWidth), Scaled(title + ClientHeight));
 }
 
@@ -96,7 +97,7 @@ int TForm1::ClientTop() const {
 }
 
 void TForm1::SetUpTitleStrip() {
-    if (!DrawsOwnTitleBar()) {
+    if (!ownTitleBar_) {
         return;
     }
     Title = new TitleStrip(windowTitle(), scale_, this);
@@ -160,6 +161,9 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!started_) {
         started_ = true;
+        if (QWindow* handle = windowHandle()) {
+            WaylandWindowHints::DeclareFixedSizeWhenExposed(*handle, WindowSize());
+        }
         FormActivate();
         DescribeDeviceAtRest();
         setFocus();

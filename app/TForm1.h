@@ -93,6 +93,7 @@ private:
     PointerRouting routing_{state_, host_};
     KeyboardAndClipboard keys_{state_, host_};
     int scale_;
+    bool ownTitleBar_;
     bool started_ = false;
     bool closed_ = false;
 };

@@ -21,6 +21,9 @@ run_packages=(
     # the toolkit (widgets, the X11 platform plugin comes with it), its Wayland
     # platform plugin, and the XCB headers for noticing a destroyed window
     qt6-base-dev qt6-wayland libxcb1-dev
+    # telling a Wayland compositor what the toolkit does not: the client library,
+    # the protocols, and the toolkit's native interface that hands over its objects
+    libwayland-dev wayland-protocols qt6-base-private-dev
     # the faces the picture and the controls are drawn in: Liberation Sans stands in
     # for Arial, DejaVu Sans for Verdana, Standard Symbols PS for Symbol
     fontconfig fonts-liberation fonts-dejavu-core fonts-urw-base35
@@ -33,7 +36,7 @@ test_packages=(
     xvfb xauth xdotool libx11-dev
     # the desktops the real-window tour runs on: a window manager, a Wayland
     # compositor, and the tools to set Xft.dpi and to wait for a display
-    openbox weston x11-xserver-utils x11-utils
+    openbox weston mutter x11-xserver-utils x11-utils
     # the X clipboard, for the real-window test of copy and paste
     xclip
     # the Debian package and its checks: dependencies from the binary, lintian,

@@ -14,15 +14,20 @@
 #include "ExpectedPicture.h"
 #include "RealWindow.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -32,8 +37,15 @@ QString Desktop() {
     return qEnvironmentVariable("QUERSOLT_DESKTOP", QStringLiteral("bare"));
 }
 
-bool OnWeston() {
-    return Desktop() == QLatin1String("weston");
+// The program as a client of a Wayland compositor nested in an X window: weston
+// or mutter. Both leave the title bar to the program.
+bool OnWayland() {
+    return Desktop() == QLatin1String("weston") || Desktop() == QLatin1String("mutter");
+}
+
+QString ProtocolLog() {
+    return QDir::temp().filePath(
+        QStringLiteral("quersolt-wayland-%1.log").arg(QCoreApplication::applicationPid()));
 }
 
 RealWindow::Options OptionsForDesktop() {
@@ -41,8 +53,12 @@ RealWindow::Options OptionsForDesktop() {
     const QString desktop = Desktop();
     if (desktop == QLatin1String("bare")) {
         options.activate = false;
-    } else if (desktop == QLatin1String("weston")) {
+    } else if (OnWayland()) {
         options.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        // The client's side of the protocol, to see the sizes it declares and
+        // draws in.
+        options.environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        options.standardErrorFile = ProtocolLog();
         options.compositorClass = qEnvironmentVariable("QUERSOLT_COMPOSITOR_CLASS");
         // Focusing the compositor's X window gives it the keyboard; it activates
         // its own clients.
@@ -55,10 +71,10 @@ RealWindow::Options OptionsForDesktop() {
     return options;
 }
 
-// The size of the program's window on weston, as the screen shows it: the
+// The size of the program's window on a nested compositor, as the screen shows it: the
 // white of its bottom strip to the right and down from the client area's
 // bottom-left, and its own title strip's grey above the client area.
-QSize WindowSizeOnWeston(const QImage& compositor, QPoint clientOrigin) {
+QSize WindowSizeOnWayland(const QImage& compositor, QPoint clientOrigin) {
     constexpr QRgb White = 0xffffffff;
     constexpr QRgb StripGrey = 0xffececec;
     const auto run = [&](QPoint from, QPoint step, QRgb colour) {
@@ -123,7 +139,7 @@ TEST_F(DesktopTour, StartsAtZeroOnTheAdditionFaceEntersTurnsAndClosesMidEntry) {
     ASSERT_TRUE(window.IsRunning());
     QElapsedTimer clock;
     clock.start();
-    if (OnWeston()) {
+    if (OnWayland()) {
         // The window's own close box, above the client area's right end.
         window.Click(QPoint(474 - 12, -12));
     } else {
@@ -144,7 +160,7 @@ TEST_F(DesktopTour, ADragOutOfTheWindowStaysCaptured) {
     const QPoint seven = Digit(0, 7);
     window.DragAlong({seven, QPoint(seven.x(), 450), QPoint(seven.x(), 640),
                       QPoint(seven.x() + 40, 760), QPoint(seven.x() + 40, 780)});
-    if (OnWeston()) {
+    if (OnWayland()) {
         EXPECT_TRUE(window.LocateClientArea(PictureOf({7}))) << "7 not entered by hand";
     } else {
         EXPECT_EQ(PixelsUnlike(Settled(PictureOf({7})), PictureOf({7})), 0)
@@ -211,69 +227,119 @@ TEST_F(DesktopTour, FrameIsCentredUnderAWindowManager) {
 }
 
 // Whether the window has its fixed size and shows the picture, waiting for
-// both as long as a busy machine may take.
-bool FixedWindowShows(RealWindow& window, const QImage& expected) {
+// both as long as a busy machine may take. Otherwise says what it saw last.
+::testing::AssertionResult FixedWindowShows(RealWindow& window, const QImage& expected) {
+    const QSize fixed = OnWayland() ? QSize(474, 724) : QSize(474, 700) * window.Scale();
+    QSize size;
+    bool shown = false;
     QElapsedTimer clock;
     clock.start();
     do {
-        if (OnWeston()) {
-            if (window.LocateClientArea(expected, 0) &&
-                WindowSizeOnWeston(window.GrabCompositor(), window.ClientOrigin()) ==
-                    QSize(474, 724)) {
-                return true;
-            }
-        } else if (window.ClientArea().size() == QSize(474, 700) * window.Scale() &&
-                   PixelsUnlike(RealWindow::Unscaled(window.Grab(), window.Scale()), expected) ==
-                       0) {
-            return true;
+        if (OnWayland()) {
+            shown = window.LocateClientArea(expected, 0);
+            size = shown ? WindowSizeOnWayland(window.GrabCompositor(), window.ClientOrigin())
+                         : QSize();
+        } else {
+            size = window.ClientArea().size();
+            shown =
+                PixelsUnlike(RealWindow::Unscaled(window.Grab(), window.Scale()), expected) == 0;
+        }
+        if (shown && size == fixed) {
+            return ::testing::AssertionSuccess();
         }
         QThread::msleep(50);
     } while (clock.elapsed() < RealWindow::PatientMs);
-    return false;
+    RealWindow::Keep(OnWayland() ? window.GrabCompositor() : window.Grab(),
+                     Desktop() + QStringLiteral("-not-the-fixed-window"));
+    return ::testing::AssertionFailure()
+           << (shown ? "the picture is there" : "the picture is not there") << ", the window is "
+           << size.width() << " x " << size.height();
+}
+
+// How a desktop imposes a state on the window: a window manager's request on
+// X11, the compositor's own shortcuts on Wayland (whatever the window asks for).
+struct Imposition {
+    const char* what;
+    std::function<void(const RealWindow&)> impose;
+};
+
+QList<Imposition> ImpositionsOfTheDesktop() {
+    const auto keys = [](const char* keys) {
+        return [keys](const RealWindow& window) { window.Key(QString::fromLatin1(keys)); };
+    };
+    const auto state = [](const char* state) {
+        return [state](const RealWindow& window) { window.RequestState(state); };
+    };
+    if (Desktop() == QLatin1String("weston")) {
+        return {{"super+shift+m (maximise)", keys("super+shift+m")},
+                {"super+shift+f (full screen)", keys("super+shift+f")}};
+    }
+    if (Desktop() == QLatin1String("mutter")) {
+        return {{"super+Up (maximise)", keys("super+Up")}};
+    }
+    if (Desktop() == QLatin1String("openbox")) {
+        return {{"_NET_WM_STATE_MAXIMIZED_VERT", state("_NET_WM_STATE_MAXIMIZED_VERT")},
+                {"_NET_WM_STATE_FULLSCREEN", state("_NET_WM_STATE_FULLSCREEN")}};
+    }
+    return {};
+}
+
+// The largest buffer the program has drawn a frame into, from its side of
+// the Wayland protocol.
+QSize LargestBufferDrawn() {
+    QFile log(ProtocolLog());
+    QSize largest;
+    if (!log.open(QIODevice::ReadOnly)) {
+        return largest;
+    }
+    static const QRegularExpression CreateBuffer(
+        QStringLiteral(R"(create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+),)"));
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        const QRegularExpressionMatch match = CreateBuffer.match(QString::fromLatin1(line));
+        if (match.hasMatch()) {
+            largest =
+                largest.expandedTo(QSize(match.captured(1).toInt(), match.captured(2).toInt()));
+        }
+    }
+    return largest;
 }
 
 // Maximise and full screen imposed anyway: the program goes back to its fixed
-// size (474 x 700, and its own 24-pixel title strip above that on weston), keeps
-// its state, and takes keys and strokes after each.
+// size (474 x 700, and its own 24-pixel title strip above that on Wayland),
+// keeps its state, and takes keys and strokes after each. A compositor that
+// knows the size is fixed (mutter) imposes nothing: no frame is ever drawn
+// larger than the window.
 TEST_F(DesktopTour, SurvivesBeingMaximisedOrMadeFullScreen) {
-    if (Desktop().startsWith(QLatin1String("scaled")) || Desktop() == QLatin1String("bare")) {
+    const QList<Imposition> impositions = ImpositionsOfTheDesktop();
+    if (impositions.isEmpty()) {
         GTEST_SKIP() << "no window manager or compositor to impose a state";
     }
     window.Click(Digit(0, 3));
     ASSERT_TRUE(FixedWindowShows(window, PictureOf({3}))) << "3 not entered";
-    struct Imposed {
-        const char* x11State;
-        const char* westonKeys; // weston's own shortcuts, whatever the window asks for
+    bool addition = true;
+    int units = 3;
+    for (const Imposition& imposition : impositions) {
+        imposition.impose(window);
         // A key pressed right after: the program handles the imposed state
         // before it, so once the key's effect shows, the state has come.
-        const char* key;
-        DeviceState turned;
-        QPoint stroke;
-        DeviceState after;
-    };
-    for (const Imposed& imposed : {Imposed{"_NET_WM_STATE_MAXIMIZED_VERT", "super+shift+m", "minus",
-                                           Showing({3}, false), Digit(0, 1), Showing({2}, false)},
-                                   Imposed{"_NET_WM_STATE_FULLSCREEN", "super+shift+f", "plus",
-                                           Showing({2}), Digit(1, 1), Showing({2, 1})}}) {
-        const char* what = OnWeston() ? imposed.westonKeys : imposed.x11State;
-        if (OnWeston()) {
-            window.Key(QString::fromLatin1(imposed.westonKeys));
-        } else {
-            window.RequestState(imposed.x11State);
-        }
-        window.Key(QString::fromLatin1(imposed.key));
-        ASSERT_TRUE(FixedWindowShows(window, PictureOf(imposed.turned)))
-            << "not back to the fixed size with the device turned over after " << what;
-        window.Click(imposed.stroke);
-        EXPECT_TRUE(FixedWindowShows(window, PictureOf(imposed.after)))
-            << "the stroke after " << what << " is not on the screen";
-        ASSERT_TRUE(window.IsRunning()) << what;
+        addition = !addition;
+        window.Key(QString::fromLatin1(addition ? "plus" : "minus"));
+        ASSERT_TRUE(FixedWindowShows(window, PictureOf({units}, addition)))
+            << "not back to the fixed size with the device turned over after " << imposition.what;
+        window.Click(Digit(0, 1));
+        units += addition ? 1 : -1;
+        EXPECT_TRUE(FixedWindowShows(window, PictureOf({units}, addition)))
+            << "the stroke after " << imposition.what << " is not on the screen";
+        ASSERT_TRUE(window.IsRunning()) << imposition.what;
+    }
+    if (Desktop() == QLatin1String("mutter")) {
+        EXPECT_EQ(LargestBufferDrawn(), QSize(474, 724)) << "a frame larger than the window";
     }
 }
 
 // Another client destroys the window: the program ends as after a close.
 TEST_F(DesktopTour, EndsWhenItsWindowIsDestroyed) {
-    if (OnWeston()) {
+    if (OnWayland()) {
         GTEST_SKIP() << "a Wayland client's window is its own";
     }
     QProcess::execute(QStringLiteral("xdotool"),

@@ -13,6 +13,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 QString ProgramUnderTest() {
     return qEnvironmentVariable("QUERSOLT_PROGRAM", QStringLiteral(QUERSOLT_PROGRAM));
@@ -25,6 +26,11 @@ RealWindow::RealWindow(QString program, Options options)
 
 RealWindow::~RealWindow() {
     Stop();
+    // A compositor takes a window away a little after its client has gone:
+    // until then the next program started would be looked for, and found, there.
+    if (!options_.compositorClass.isEmpty() && !windowId_.isEmpty()) {
+        WaitFor([this](const QImage& shot) { return !ShowsTheDevice(shot, options_.scale); });
+    }
 }
 
 QString RealWindow::Xdotool(const QStringList& arguments, int timeoutMs) const {
@@ -41,7 +47,12 @@ QString RealWindow::Xdotool(const QStringList& arguments, int timeoutMs) const {
 void RealWindow::Launch() {
     process_.setProgram(program_);
     process_.setProcessEnvironment(options_.environment);
-    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (options_.standardErrorFile.isEmpty()) {
+        process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    } else {
+        process_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        process_.setStandardErrorFile(options_.standardErrorFile);
+    }
     process_.start();
 }
 
@@ -54,18 +65,18 @@ bool RealWindow::Start() {
         failure_ = QStringLiteral("the program did not start: ") + process_.errorString();
         return false;
     }
-    // Exact title, first match; --sync waits until the window exists. A nested
-    // compositor's window is found by its class.
+    // Exact title, first match; --sync waits until the window exists.
     const bool nested = !options_.compositorClass.isEmpty();
-    const QString pattern =
-        QStringLiteral("^%1$").arg(nested ? options_.compositorClass : QString::fromLatin1(Title));
-    const QString found = Xdotool(
-        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-         nested ? QStringLiteral("--class") : QStringLiteral("--name"), pattern},
-        PatientMs);
+    const QString pattern = QStringLiteral("^%1$").arg(QString::fromLatin1(Title));
+    const QString found =
+        nested ? FindCompositorWindow()
+               : Xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                          QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern},
+                         PatientMs);
     windowId_ = found.section(QLatin1Char('\n'), 0, 0);
     if (windowId_.isEmpty()) {
-        failure_ = QStringLiteral("no window matching %1 was mapped").arg(pattern);
+        failure_ = QStringLiteral("no window %1 was mapped")
+                       .arg(nested ? options_.compositorClass : pattern);
         return false;
     }
     if (options_.activate) {
@@ -77,6 +88,7 @@ bool RealWindow::Start() {
         // The compositor's window holds other things too: the device is found
         // by its whole start picture.
         if (!LocateClientArea(PictureOf({}))) {
+            Keep(GrabCompositor(), QStringLiteral("compositor-without-device"));
             failure_ = QStringLiteral("the device's first frame never appeared in the compositor");
             return false;
         }
@@ -90,6 +102,71 @@ bool RealWindow::Start() {
         return false;
     }
     return true;
+}
+
+// A nested compositor's window, found by its class (weston) or, where it has
+// none, by its name (mutter): xdotool looks at neither _NET_WM_NAME nor a
+// window without a class.
+QString RealWindow::FindCompositorWindow() const {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return {};
+    }
+    const QByteArray wanted = options_.compositorClass.toUtf8();
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const auto matches = [&](Window window) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, window, &attributes) == 0 ||
+            attributes.map_state != IsViewable) {
+            return false;
+        }
+        bool match = false;
+        XClassHint hint{};
+        if (XGetClassHint(display, window, &hint) != 0) {
+            match = wanted == hint.res_class;
+            XFree(hint.res_name);
+            XFree(hint.res_class);
+        }
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* name = nullptr;
+        if (!match &&
+            XGetWindowProperty(display, window, netName, 0, 256, False, utf8, &type, &format,
+                               &count, &remaining, &name) == Success &&
+            name != nullptr) {
+            match = wanted == QByteArray(reinterpret_cast<const char*>(name), int(count));
+        }
+        if (name != nullptr) {
+            XFree(name);
+        }
+        return match;
+    };
+    QString found;
+    QElapsedTimer clock;
+    clock.start();
+    while (found.isEmpty() && clock.elapsed() < PatientMs) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) !=
+            0) {
+            for (unsigned int i = 0; i < count && found.isEmpty(); ++i) {
+                if (matches(children[i])) {
+                    found = QString::number(children[i]);
+                }
+            }
+            XFree(children);
+        }
+        if (found.isEmpty()) {
+            QThread::msleep(100);
+        }
+    }
+    XCloseDisplay(display);
+    return found;
 }
 
 bool RealWindow::ShowsTheDevice(const QImage& shot, int scale) {

@@ -47,9 +47,11 @@ public:
         bool activate = true;
         // The window is drawn this many times as large.
         int scale = 1;
-        // The class of the nested compositor's X window, when the program is its
-        // client; empty for a program with an X window of its own.
+        // The class (or name) of the nested compositor's X window, when the
+        // program is its client; empty for a program with an X window of its own.
         QString compositorClass;
+        // Where the program's standard error goes; empty: this process's.
+        QString standardErrorFile;
     };
 
     explicit RealWindow(QString program);
@@ -145,6 +147,7 @@ public:
 
 private:
     QString Xdotool(const QStringList& arguments, int timeoutMs = 5000) const;
+    QString FindCompositorWindow() const;
     QPoint ToWindow(QPoint inPaintBox) const;
     void ClickAt(QPoint inWindow, int button) const;
     void ParkPointer() const;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on a desktop of its own, started here and stopped afterwards:
 #   on_desktop.sh DESKTOP COMMAND [ARGUMENTS...]
-# DESKTOP is one of bare, openbox, weston, scaled-xft, scaled-env (DesktopTour.cpp
-# says what each is). The command finds the desktop's name in QUERSOLT_DESKTOP.
+# DESKTOP is one of bare, openbox, weston, mutter, scaled-xft, scaled-env
+# (DesktopTour.cpp says what each is). The command finds the desktop's name in QUERSOLT_DESKTOP.
 set -euo pipefail
 desktop="$1"
 shift
@@ -15,6 +15,14 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# A session bus of the desktop's own, as a desktop session starts one.
+start_session_bus() {
+    dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$work/bus"
+    DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p "$work/bus")"
+    export DBUS_SESSION_BUS_ADDRESS
+    pids+=("$(sed -n 2p "$work/bus")")
+}
 
 size=1280x1024
 case "$desktop" in
@@ -51,6 +59,29 @@ openbox)
         sleep 0.05
     done
     ;;
+mutter)
+    # GNOME's compositor, as a Wayland compositor in an X window of its own. It
+    # wants a session bus, as on every GNOME desktop.
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    start_session_bus
+    # No animations: a closed window shrinking away would still look like the
+    # device to the next test looking for it. The settings live in a key file
+    # of this desktop's own, not in the user's.
+    mkdir -p "$work/config/glib-2.0/settings"
+    printf '[org/gnome/desktop/interface]\nenable-animations=false\n' \
+        >"$work/config/glib-2.0/settings/keyfile"
+    XDG_CONFIG_HOME="$work/config" GSETTINGS_BACKEND=keyfile \
+        MUTTER_DEBUG_DUMMY_MODE_SPECS=1200x950 mutter --nested --wayland --no-x11 \
+        --wayland-display=wayland-quersolt >"$work/mutter.log" 2>&1 &
+    pids+=($!)
+    export WAYLAND_DISPLAY=wayland-quersolt
+    for _ in $(seq 400); do
+        [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] && break
+        sleep 0.05
+    done
+    export QUERSOLT_COMPOSITOR_CLASS="mutter"
+    ;;
 weston)
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -78,7 +109,9 @@ esac
 export QUERSOLT_DESKTOP="$desktop"
 status=0
 "$@" || status=$?
-if ((status != 0)) && [[ -f "$work/weston.log" ]]; then
-    tail -20 "$work/weston.log"
+if ((status != 0)); then
+    for log in "$work"/weston.log "$work"/mutter.log; do
+        [[ -f $log ]] && tail -20 "$log"
+    done
 fi
 exit "$status"
