@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "Accessibility.h"
 #include "ScaledCheckStyle.h"
 #include "TPaintBox.h"
 #include "TitleStrip.h"
@@ -82,9 +83,9 @@ void TForm1::SetUpWindow() {
     controlFont.setPixelSize(Scaled(ControlFontPixels));
     setFont(controlFont);
 
-    // The keyboard focus rests on the form: Tab has nowhere else to go, and a
-    // press in the paint box does not take it from a focused checkbox.
-    setFocusPolicy(Qt::TabFocus);
+    // The keyboard focus rests on the device or on the checkbox, never on the
+    // form itself.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 QSize TForm1::WindowSize() const {
@@ -107,7 +108,7 @@ void TForm1::SetUpTitleStrip() {
 void TForm1::SetUpPaintBox() {
     PB11 = new TPaintBox(this, scale_);
     PB11->setObjectName(QStringLiteral("PB11"));
-    PB11->setAccessibleName(windowTitle());
+    PB11->setAccessibleName(Accessibility::DeviceName);
     PB11->setGeometry(0, ClientTop(), Scaled(ClientWidth), Scaled(ClientHeight - PanelHeight));
     PB11->OnPaint = [this] { PB11Paint(); };
     PB11->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
@@ -136,8 +137,9 @@ void TForm1::SetUpPanel() {
     CheckBox1->setGeometry(Scaled(CheckBoxLeft), Scaled(CheckBoxTop), Scaled(CheckBoxWidth),
                            Scaled(CheckBoxHeight));
     CheckBox1->setChecked(true);
-    // A click may focus it, the Tab key never reaches it.
-    CheckBox1->setFocusPolicy(Qt::ClickFocus);
+    // Reached with Tab and Shift+Tab from the device, and by a click.
+    CheckBox1->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(PB11, CheckBox1);
 }
 
 // Before the window is shown its frame is unknown: the client area is centred.
@@ -166,7 +168,7 @@ void TForm1::showEvent(QShowEvent* event) {
         }
         FormActivate();
         DescribeDeviceAtRest();
-        setFocus();
+        PB11->setFocus();
         CentreFrameOnceKnown(FrameLookTries);
     }
 }
@@ -246,7 +248,7 @@ void TForm1::DescribeDeviceAtRest() {
     }
     const QString description = DeviceDescription(state_);
     if (PB11->accessibleDescription() != description) {
-        PB11->setAccessibleDescription(description);
+        Accessibility::Describe(*PB11, description);
     }
 }
 

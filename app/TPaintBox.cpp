@@ -15,9 +15,10 @@ TPaintBox::TPaintBox(QWidget* parent, int scale) : QWidget(parent), scale_(std::
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves matter with no button held too: the pointer's shape follows them.
     setMouseTracking(true);
-    // Presses here work the device, they never take the keyboard focus: a
-    // focused checkbox keeps it.
-    setFocusPolicy(Qt::NoFocus);
+    // The keys act on the device, so the box can hold the keyboard focus, and
+    // Tab brings it there; a press here works the device without taking the
+    // focus from a focused checkbox.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QRect TPaintBox::ChangedArea(const QImage& now, const QImage& before) {

@@ -1,3 +1,4 @@
+#include "Accessibility.h"
 #include "DesktopScale.h"
 #include "ProgramIcon.h"
 #include "TForm1.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quersolt"));
     QApplication::setDesktopFileName(QStringLiteral("quersolt"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DrawProgramIcon())));
+    Accessibility::Install();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int scale =

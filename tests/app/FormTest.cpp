@@ -1,3 +1,4 @@
+#include "Accessibility.h"
 #include "DevicePicture.h"
 #include "DevicePoints.h"
 #include "ProgramIcon.h"
@@ -47,16 +48,31 @@ TEST(Form, ControlsUseVerdanaAtTwelvePixels) {
     EXPECT_FALSE(form.CheckBox1->font().bold());
 }
 
-TEST(Form, TabNeverReachesTheCheckbox) {
+// The device holds the focus from the start; Tab and Shift+Tab go between it
+// and the checkbox, where Space ticks as usual.
+TEST(Form, TabAndShiftTabGoBetweenTheDeviceAndTheCheckbox) {
     TForm1 form;
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    for (int press = 0; press < 4; ++press) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form,
-                        Qt::Key_Tab);
-        EXPECT_FALSE(form.CheckBox1->hasFocus()) << "after Tab " << press + 1;
+    EXPECT_TRUE(form.PB11->hasFocus()) << "the device does not hold the focus at start";
+    const struct {
+        Qt::Key key;
+        QWidget* focused;
+    } steps[] = {{Qt::Key_Tab, form.CheckBox1},
+                 {Qt::Key_Tab, form.PB11},
+                 {Qt::Key_Backtab, form.CheckBox1},
+                 {Qt::Key_Backtab, form.PB11}};
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(QApplication::focusWidget(), step.focused)
+            << (step.key == Qt::Key_Tab ? "Tab" : "Shift+Tab") << " went elsewhere";
     }
+    QTest::keyClick(form.PB11, Qt::Key_Space);
+    EXPECT_TRUE(form.CheckBox1->isChecked()) << "Space on the device ticked the checkbox";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(form.CheckBox1->isChecked()) << "Space does not toggle the checkbox";
 }
 
 TEST(Form, StateIsAllZeroUntilTheWindowIsShown) {
@@ -209,13 +225,26 @@ TEST_F(ShownForm, PointerTurnsIntoAHandOverTheClearingBar) {
     EXPECT_EQ(form.PB11->cursor().shape(), Qt::ArrowCursor);
 }
 
-// A screen reader finds the paint area by its name, and reads the face and
-// the number, updated once the device has come to rest.
-TEST_F(ShownForm, AScreenReaderReadsTheFaceAndTheNumber) {
-    form.PB11Paint();
+// A screen reader finds a window named by its title, and in it the device,
+// named for what it is and holding the focus, whose description is the face
+// and the number, renewed once the device has come to rest.
+TEST(Form, AScreenReaderFindsTheWindowAndReadsTheFocusedDevice) {
+    Accessibility::Install();
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Tavimor-Quersolt"));
+
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.PB11);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Tavimor-Quersolt"));
+    EXPECT_EQ(box->role(), QAccessible::Canvas);
+    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Slide adder"));
+    EXPECT_TRUE(box->state().focusable);
+    EXPECT_TRUE(box->state().focused);
     EXPECT_EQ(box->text(QAccessible::Description), QStringLiteral("Addition, 0"));
 
     QTest::mousePress(form.PB11, Qt::LeftButton, {}, DevicePoints::Digit(1, 9));

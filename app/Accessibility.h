@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// How a screen reader meets the program. The window is a frame named by its
+// title. The device is the control that holds the keyboard focus (the keys act
+// on it), a canvas named for what it is, whose description is its face and the
+// number in its windows ("Addition, 293A"), renewed whenever it comes to rest:
+// a screen reader speaks a change of the focused object's description. The
+// checkbox follows it in the Tab order, announced with its state as usual.
+namespace Accessibility {
+
+// The device's own name, which a screen reader says before its description.
+inline const QString DeviceName = QStringLiteral("Slide adder");
+
+// Makes the toolkit expose the window and the device in their roles. Call once,
+// after the application object exists.
+void Install();
+
+// Gives the widget a new description and tells screen readers of it, with the
+// new text: the toolkit's own notice names the object instead of the text, and
+// Orca, the screen reader of most Linux desktops, speaks only the text.
+void Describe(QWidget& widget, const QString& description);
+
+} // namespace Accessibility
