@@ -39,6 +39,9 @@ test_packages=(
     openbox weston mutter x11-xserver-utils x11-utils
     # the X clipboard, for the real-window test of copy and paste
     xclip
+    # the screen reader test: Orca on the accessibility bus, and its speech
+    # service, whose voice goes to ALSA's null device
+    orca at-spi2-core speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin
     # the Debian package and its checks: dependencies from the binary, lintian,
     # the desktop entry's and the software centre entry's validators
     dpkg-dev lintian desktop-file-utils appstream

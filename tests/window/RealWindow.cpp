@@ -499,3 +499,22 @@ void RealWindow::Keep(const QImage& shot, const QString& name) {
         shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 }
+
+QString RealWindow::ClipboardText() {
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    xclip.waitForFinished(5000);
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+void RealWindow::SetClipboardText(const QString& text) {
+    QProcess xclip;
+    // xclip stays on in the background to serve the text until another client
+    // takes the clipboard over.
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+    xclip.write(text.toUtf8());
+    xclip.closeWriteChannel();
+    xclip.waitForFinished(5000);
+}

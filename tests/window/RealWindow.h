@@ -132,6 +132,9 @@ public:
     // and the knob ring's colours where every frame of the device has them.
     static bool ShowsTheDevice(const QImage& shot, int scale);
     static std::optional<Colour> PixelOf(const QImage& shot, QPoint at);
+    // The X clipboard, through xclip: what it holds, and a text put into it.
+    static QString ClipboardText();
+    static void SetClipboardText(const QString& text);
     // Keeps a screenshot for a person to look at, as NAME.png in the folder named
     // by QUERSOLT_SHOT_DIR, when that is set.
     static void Keep(const QImage& shot, const QString& name);

@@ -204,33 +204,13 @@ TEST_F(Tour, ClosingDuringAnAnimationEndsTheProgram) {
     std::printf("the program ended %lld ms after the close\n", clock.elapsed());
 }
 
-// The X clipboard, through xclip: what it holds, and a text put into it.
-QString ClipboardText() {
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"),
-                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-    xclip.waitForFinished(5000);
-    return QString::fromUtf8(xclip.readAllStandardOutput());
-}
-
-void SetClipboardText(const QString& text) {
-    QProcess xclip;
-    // xclip stays on in the background to serve the text until another client
-    // takes the clipboard over.
-    xclip.start(QStringLiteral("xclip"),
-                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
-    xclip.write(text.toUtf8());
-    xclip.closeWriteChannel();
-    xclip.waitForFinished(5000);
-}
-
 TEST_F(Tour, PastedNumbersAreAddedAndTheSumCopiedBackOut) {
-    SetClipboardText(QStringLiteral("1A2B"));
+    RealWindow::SetClipboardText(QStringLiteral("1A2B"));
     window.Key(QStringLiteral("ctrl+v"));
     const DeviceState first = Showing({11, 2, 10, 1});
     EXPECT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf(first)), first), 0) << "1A2B";
 
-    SetClipboardText(QStringLiteral("0x0F0F"));
+    RealWindow::SetClipboardText(QStringLiteral("0x0F0F"));
     window.Key(QStringLiteral("ctrl+v"));
     const QImage sum = window.WaitForPicture(PictureOf({10, 3, 9, 2}));
     RealWindow::Keep(sum, QStringLiteral("09-pasted-sum"));
@@ -239,14 +219,15 @@ TEST_F(Tour, PastedNumbersAreAddedAndTheSumCopiedBackOut) {
     window.Key(QStringLiteral("ctrl+c"));
     QElapsedTimer clock;
     clock.start();
-    while (ClipboardText() != QLatin1String("293A") && clock.elapsed() < RealWindow::PatientMs) {
+    while (RealWindow::ClipboardText() != QLatin1String("293A") &&
+           clock.elapsed() < RealWindow::PatientMs) {
         QThread::msleep(50);
     }
-    EXPECT_EQ(ClipboardText(), QStringLiteral("293A"));
+    EXPECT_EQ(RealWindow::ClipboardText(), QStringLiteral("293A"));
 
     // A refused paste, then a turning over: keys are handled in order, so once
     // the turned face is on the screen the paste has been dealt with.
-    SetClipboardText(QStringLiteral("hello"));
+    RealWindow::SetClipboardText(QStringLiteral("hello"));
     window.Key(QStringLiteral("ctrl+v"));
     window.Key(QStringLiteral("minus"));
     const DeviceState turned = Showing({10, 3, 9, 2}, false);

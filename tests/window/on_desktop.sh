@@ -2,7 +2,9 @@
 # Runs a command on a desktop of its own, started here and stopped afterwards:
 #   on_desktop.sh DESKTOP COMMAND [ARGUMENTS...]
 # DESKTOP is one of bare, openbox, weston, mutter, scaled-xft, scaled-env
-# (DesktopTour.cpp says what each is). The command finds the desktop's name in QUERSOLT_DESKTOP.
+# (DesktopTour.cpp says what each is), or orca: openbox with the Orca screen
+# reader listening, its speech written to the debug file named by
+# QUERSOLT_ORCA_LOG (ScreenReaderTour.cpp). The command finds the desktop's name in QUERSOLT_DESKTOP.
 set -euo pipefail
 desktop="$1"
 shift
@@ -50,6 +52,38 @@ bare | scaled-env) ;;
 scaled-xft)
     printf 'Xft.dpi: 192\n' | xrdb -nocpp -merge
     ;;
+orca)
+    # A desktop session with accessibility on and Orca running, as a blind
+    # user's desktop has it. Everything lives in this desktop's own home: its
+    # session bus, and the speech service's settings, which send the voice to
+    # ALSA's null device (no sound card here) so that speaking ends in time.
+    export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p "$HOME/.config/speech-dispatcher"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    printf '%s\n' 'AudioOutputMethod "alsa"' \
+        'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' 'DefaultModule espeak-ng' \
+        >"$HOME/.config/speech-dispatcher/speechd.conf"
+    printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
+    start_session_bus
+    for property in IsEnabled ScreenReaderEnabled; do
+        gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+            --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" '<true>' \
+            >/dev/null
+    done
+    export QUERSOLT_ORCA_LOG="$work/orca-debug.out"
+    # No braille display here: without one, Orca waits for it. Orca writes its
+    # debug output in blocks to a file, in lines to a terminal: it runs on the
+    # terminal of `script`, which copies every line to the file at once.
+    script --quiet --flush --command \
+        "orca --replace --disable braille --debug-file=/dev/stdout" "$QUERSOLT_ORCA_LOG" \
+        </dev/null >/dev/null 2>&1 &
+    pids+=($!)
+    # Orca has started when it says so.
+    for _ in $(seq 1200); do
+        grep -q "SPEECH OUTPUT: 'Screen reader on." "$QUERSOLT_ORCA_LOG" 2>/dev/null && break
+        sleep 0.05
+    done
+    ;& # and a window manager, as for openbox
 openbox)
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pids+=($!)

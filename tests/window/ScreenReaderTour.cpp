@@ -1,0 +1,97 @@
+// The program with the Orca screen reader listening, as a blind user meets it
+// (on_desktop.sh orca starts the desktop, Orca included). Judged by what Orca
+// speaks, read from its debug file, and by the screen: every key must still
+// work while Orca takes part in their handling.
+#include "ExpectedPicture.h"
+#include "RealWindow.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What Orca has spoken so far, one line a phrase.
+QStringList Spoken() {
+    QFile log(qEnvironmentVariable("QUERSOLT_ORCA_LOG"));
+    QStringList phrases;
+    if (!log.open(QIODevice::ReadOnly)) {
+        return phrases;
+    }
+    const QByteArray Marker = "SPEECH OUTPUT: '";
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        const qsizetype at = line.indexOf(Marker);
+        if (at >= 0) {
+            const QByteArray rest = line.mid(at + Marker.size());
+            phrases << QString::fromUtf8(rest.left(rest.lastIndexOf('\'')));
+        }
+    }
+    return phrases;
+}
+
+// Waits until Orca has spoken a phrase starting with `words` after the first
+// `after` phrases; returns whether it did.
+bool Speaks(const QString& words, qsizetype after) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QStringList phrases = Spoken();
+        for (qsizetype i = after; i < phrases.size(); ++i) {
+            if (phrases[i].startsWith(words)) {
+                return true;
+            }
+        }
+        QThread::msleep(100);
+    } while (clock.elapsed() < RealWindow::PatientMs);
+    return false;
+}
+
+class ScreenReaderTour : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(qEnvironmentVariable("QUERSOLT_ORCA_LOG").isEmpty())
+            << "run on_desktop.sh orca";
+        ASSERT_TRUE(Speaks(QStringLiteral("Screen reader on"), 0)) << "Orca never started";
+        ASSERT_TRUE(window.Start()) << qPrintable(window.Failure());
+    }
+
+    RealWindow window{ProgramUnderTest()};
+};
+
+// The window and the device at start; a paste, a turning over by key, and Tab
+// to the checkbox, each spoken; every key acted on the device at once.
+TEST_F(ScreenReaderTour, OrcaSpeaksTheFaceAndNumberAfterEveryChange) {
+    EXPECT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt frame"), 0)) << "the window unannounced";
+    EXPECT_TRUE(Speaks(QStringLiteral("Addition, 0"), 0)) << "the start state unannounced";
+
+    qsizetype before = Spoken().size();
+    RealWindow::SetClipboardText(QStringLiteral("1F2B"));
+    window.Key(QStringLiteral("ctrl+v"));
+    const DeviceState pasted = Showing({11, 2, 15, 1});
+    EXPECT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf(pasted)), pasted), 0)
+        << "the paste did not reach the device";
+    EXPECT_TRUE(Speaks(QStringLiteral("Addition, 1F2B"), before)) << "the paste unspoken";
+
+    before = Spoken().size();
+    window.Key(QStringLiteral("minus"));
+    const DeviceState turned = Showing({11, 2, 15, 1}, false);
+    EXPECT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf(turned)), turned), 0)
+        << "- did not turn the device over";
+    EXPECT_TRUE(Speaks(QStringLiteral("Subtraktion, 1F2B"), before)) << "the turning unspoken";
+
+    before = Spoken().size();
+    window.Key(QStringLiteral("Tab"));
+    EXPECT_TRUE(Speaks(QStringLiteral("Automatik verwenden check box checked"), before))
+        << "Tab to the checkbox unspoken";
+    before = Spoken().size();
+    window.Key(QStringLiteral("shift+Tab"));
+    EXPECT_TRUE(Speaks(QStringLiteral("Slide adder"), before)) << "Shift+Tab back unspoken";
+    window.Key(QStringLiteral("Delete"));
+    const DeviceState cleared = Showing({}, false);
+    EXPECT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf(cleared)), cleared), 0)
+        << "Delete did not clear the device";
+}
+
+} // namespace
