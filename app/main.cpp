@@ -1,4 +1,5 @@
 #include "Accessibility.h"
+#include "CommandLine.h"
 #include "DesktopScale.h"
 #include "ProgramIcon.h"
 #include "TForm1.h"
@@ -9,19 +10,39 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <cstdio>
+#include <vector>
+
 int main(int argc, char* argv[]) {
+    // The command line is decided on before the toolkit starts: --help and
+    // --version need no display, and a refused command line opens no window.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const CommandLine::Decision decision = CommandLine::Decide(arguments);
+    if (!decision.run) {
+        std::fputs(decision.output.toLocal8Bit().constData(), stdout);
+        std::fputs(decision.error.toLocal8Bit().constData(), stderr);
+        return decision.status;
+    }
+
     // The window is laid out in pixels and scaled by whole factors only, by the
     // program itself (DesktopScale.h).
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     const std::optional<double> askedScale = DesktopScale::TakeFactorFromEnvironment();
 
-    // The program has no command line: only its own name is passed on, so that
-    // none of the toolkit's options changes what it does either.
-    char fallbackName[] = "quersolt";
-    char* programName[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
-    int programArgumentCount = 1;
+    // Only the options that say where the window appears reach the toolkit.
+    QByteArrayList toolkitArguments = decision.toolkitArguments;
+    std::vector<char*> toolkitArgv;
+    for (QByteArray& argument : toolkitArguments) {
+        toolkitArgv.push_back(argument.data());
+    }
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = int(toolkitArguments.size());
 
-    QApplication application(programArgumentCount, programName);
+    QApplication application(toolkitArgc, toolkitArgv.data());
+    QApplication::setApplicationVersion(QStringLiteral(QUERSOLT_VERSION));
     QApplication::setApplicationName(QStringLiteral("Quersolt"));
     QApplication::setDesktopFileName(QStringLiteral("quersolt"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DrawProgramIcon())));

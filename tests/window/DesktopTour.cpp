@@ -1,6 +1,7 @@
 // A compact tour of the program on one desktop, the one named by QUERSOLT_DESKTOP
 // (on_desktop.sh starts it and sets the name):
-//   bare        a bare X server; the window is never activated
+//   bare        a bare X server; the window is never activated, and the program
+//               is started with -platform xcb
 //   openbox     an X server with the openbox window manager
 //   weston      the program as a native Wayland client of weston, nested in X
 //   scaled-xft  an X desktop scaled by 2 through Xft.dpi 192
@@ -53,6 +54,9 @@ RealWindow::Options OptionsForDesktop() {
     const QString desktop = Desktop();
     if (desktop == QLatin1String("bare")) {
         options.activate = false;
+        // The platform as every Qt program takes it on its command line.
+        options.environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        options.arguments = QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")};
     } else if (OnWayland()) {
         options.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         // The client's side of the protocol, to see the sizes it declares and

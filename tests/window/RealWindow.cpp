@@ -46,6 +46,7 @@ QString RealWindow::Xdotool(const QStringList& arguments, int timeoutMs) const {
 
 void RealWindow::Launch() {
     process_.setProgram(program_);
+    process_.setArguments(options_.arguments);
     process_.setProcessEnvironment(options_.environment);
     if (options_.standardErrorFile.isEmpty()) {
         process_.setProcessChannelMode(QProcess::ForwardedChannels);

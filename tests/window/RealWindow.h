@@ -50,6 +50,8 @@ public:
         // The class (or name) of the nested compositor's X window, when the
         // program is its client; empty for a program with an X window of its own.
         QString compositorClass;
+        // The program's command line.
+        QStringList arguments;
         // Where the program's standard error goes; empty: this process's.
         QString standardErrorFile;
     };
