@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program's icons into an hicolor icon theme folder, for installing
 // beside the program:   quersolt_icon FOLDER
 // FOLDER/NxN/apps/quersolt.png for every size a menu or a dock asks for, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long composing one frame of the device takes, against a baseline that only
 // fills a frame of the same size and copies it, as any frame must be at least.
 // Prints the median of each as a ratio to the baseline's median.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures and builds Quersolt, its tests and its benchmarks: in build/, or with
 # the argument "sanitize" in build-sanitize/, instrumented with AddressSanitizer
 # and UndefinedBehaviorSanitizer. With the argument "run", only the program, in

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures Quersolt as the README's table reports it: the picture benchmark
 # (frames as multiples of a fill-and-copy baseline), then, in a virtual X
 # display, the time from start to the first frame on the screen and the peak

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds Quersolt and writes its Debian package,
 # quersolt_<version>_amd64.deb, into the folder given (the project's root by
 # default). Install it with:   sudo apt install ./quersolt_*.deb

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages Quersolt needs:
 #   setup.sh run     what building and running the program needs
 #   setup.sh [test]  that, and what the tests, benchmarks and package checks need
@@ -23,7 +27,7 @@ run_packages=(
     qt6-base-dev qt6-wayland libxcb1-dev
     # telling a Wayland compositor what the toolkit does not: the client library,
     # the protocols, and the toolkit's native interface that hands over its objects
-    libwayland-dev wayland-protocols qt6-base-private-dev
+    libwayland-dev wayland-protocols qt6-base-private-dev pkg-config
     # the faces the picture and the controls are drawn in: Liberation Sans stands in
     # for Arial, DejaVu Sans for Verdana, Standard Symbols PS for Symbol
     fontconfig fonts-liberation fonts-dejavu-core fonts-urw-base35

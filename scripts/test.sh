@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds Quersolt and runs every test: once as built for
 # use, once built with AddressSanitizer and UndefinedBehaviorSanitizer, where any
 # report fails the test that caused it.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the README's test command on fresh clones of the committed project,
 # several times in a row, while the machine is busy with something else:
 #   test_under_load.sh [build|loops|none] [RUNS]

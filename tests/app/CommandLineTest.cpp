@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's command line, run as a user runs it from a terminal with no
 // display at all (over SSH, in a script): what it prints, and its exit status.
 #include <QProcess>

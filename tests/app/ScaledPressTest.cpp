@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // On a desktop scaled by N every picture pixel is an N x N block of the paint
 // box, and a press or a move anywhere in the block acts on that one pixel. The
 // places that matter are where the picture changes what a press does: the edge

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes PNG pictures of the device in chosen states, for a person to look at
 // without running the program:  picture_gallery FOLDER
 #include "DevicePicture.h"

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch prefix and checks what a desktop needs: the
 # program, its desktop entry naming it and its icon, the icon at every size
 # (the 64 x 64 one the window's own), the software centre's entry and its

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from the build tree, has lintian check it (no
-# errors allowed; warnings are printed), unpacks it into a scratch folder and
+# errors and no warnings), unpacks it into a scratch folder and
 # starts the program found there under Xvfb, which must show its first frame.
 #   check_package.sh BUILD WINDOW_TESTS
 set -euo pipefail
@@ -15,8 +19,8 @@ echo "built $(basename "$deb")"
 
 report="$(lintian "$deb" 2>/dev/null || true)"
 [[ -n "$report" ]] && echo "$report"
-if grep -q '^E:' <<<"$report"; then
-    echo "FAIL: lintian reports errors"
+if grep -q '^[EW]:' <<<"$report"; then
+    echo "FAIL: lintian reports errors or warnings"
     exit 1
 fi
 

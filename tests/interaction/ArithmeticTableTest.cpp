@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sums and differences entered as automatic strokes, checked column by column
 // against the arithmetic: every value a carry or a borrow can land on, and
 // ripples of every length.

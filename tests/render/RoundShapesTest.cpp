@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The digit windows and the knob are round: every row of their filled shape
 // mirrors the row as far from the other end of their box, and every column the
 // column as far from the other side; their box is exactly covered.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Many thousands of random presses, moves, releases and checkbox clicks, some
 // slipped into the middle of running entries, against the real handlers; after
 // every event the promises of the device are checked. Deterministic: a fixed

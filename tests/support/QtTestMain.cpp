@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a GoogleTest suite inside a QApplication. Tests run headless unless a
 // display platform is chosen explicitly.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A compact tour of the program on one desktop, the one named by QUERSOLT_DESKTOP
 // (on_desktop.sh starts it and sets the name):
 //   bare        a bare X server; the window is never activated, and the program

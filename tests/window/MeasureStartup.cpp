@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures the program as a person meets it, under the X display of this process:
 // the time from starting it to its first frame of the device on the screen, its
 // peak resident memory after some work (the kernel's VmHWM), and the processor

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program with the Orca screen reader listening, as a blind user meets it
 // (on_desktop.sh orca starts the desktop, Orca included). Judged by what Orca
 // speaks, read from its debug file, and by the screen: every key must still

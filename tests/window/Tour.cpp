@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A tour of Quersolt in its real window, as a new user would take it. Every step
 // is judged from screenshots of the screen, not from the program's insides.
 //

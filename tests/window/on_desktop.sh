@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a desktop of its own, started here and stopped afterwards:
 #   on_desktop.sh DESKTOP COMMAND [ARGUMENTS...]
 # DESKTOP is one of bare, openbox, weston, mutter, scaled-xft, scaled-env
