@@ -105,19 +105,15 @@ TEST_P(ScaledPresses, APressAnywhereInABlockActsOnItsPixel) {
     const std::optional<Edge> knob = FindEdge(*form.PB11, Places[0]);
     const std::optional<Edge> bar = FindEdge(*form.PB11, Places[2]);
     ASSERT_TRUE(knob && bar);
-    for (const QPoint corner : BlockCorners(knob->inside, scale)) {
-        const bool before = form.State().AdditionSide;
-        QTest::mousePress(form.PB11, Qt::LeftButton, {}, corner);
-        QTest::mouseRelease(form.PB11, Qt::LeftButton, {}, corner);
-        EXPECT_NE(form.State().AdditionSide, before)
-            << "sign missed at " << corner.x() << "," << corner.y();
-    }
-    for (const QPoint corner : BlockCorners(knob->outside, scale)) {
-        const bool before = form.State().AdditionSide;
-        QTest::mousePress(form.PB11, Qt::LeftButton, {}, corner);
-        QTest::mouseRelease(form.PB11, Qt::LeftButton, {}, corner);
-        EXPECT_EQ(form.State().AdditionSide, before)
-            << "ring turned the device over at " << corner.x() << "," << corner.y();
+    for (const auto& [pixel, turns] : {std::pair{knob->inside, true}, {knob->outside, false}}) {
+        for (const QPoint corner : BlockCorners(pixel, scale)) {
+            const bool before = form.State().AdditionSide;
+            QTest::mousePress(form.PB11, Qt::LeftButton, {}, corner);
+            QTest::mouseRelease(form.PB11, Qt::LeftButton, {}, corner);
+            EXPECT_EQ(form.State().AdditionSide != before, turns)
+                << (turns ? "the sign's edge missed" : "the ring turned the device over") << " at "
+                << corner.x() << "," << corner.y();
+        }
     }
     for (const auto& [pixel, clears] : {std::pair{bar->inside, true}, {bar->outside, false}}) {
         for (const QPoint corner : BlockCorners(pixel, scale)) {
