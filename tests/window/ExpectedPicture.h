@@ -43,10 +43,15 @@ inline int PixelsUnlike(const QImage& shot, const QImage& expected) {
     if (shot.width() < expected.width() || shot.height() < expected.height()) {
         return expected.width() * expected.height();
     }
+    // Row by row: the waits call this many times a second, beside the program.
+    const QImage now = shot.convertToFormat(QImage::Format_RGB32);
+    const QImage wanted = expected.convertToFormat(QImage::Format_RGB32);
     int differing = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            differing += ((shot.pixel(x, y) ^ expected.pixel(x, y)) & 0xffffff) != 0;
+    for (int y = 0; y < wanted.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+        const auto* wantedRow = reinterpret_cast<const QRgb*>(wanted.constScanLine(y));
+        for (int x = 0; x < wanted.width(); ++x) {
+            differing += ((row[x] ^ wantedRow[x]) & 0xffffff) != 0;
         }
     }
     return differing;

@@ -26,15 +26,16 @@
 
 namespace {
 
-// The knob's ring is in every first frame, whichever face it shows. The window
+// The device's first frame, judged as the window tests judge it. The window
 // opens centred, so where to look is known before it exists.
 bool DeviceShown() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
-    const QPoint ring =
-        QPoint((area.width() - 474) / 2, (area.height() - 700) / 2) + QPoint(218, 558);
-    const QImage pixel = screen->grabWindow(0, ring.x(), ring.y(), 1, 1).toImage();
-    return !pixel.isNull() && QColor(pixel.pixel(0, 0)) == QColor(204, 204, 204);
+    const QImage shot =
+        screen->grabWindow(0, (area.width() - 474) / 2, (area.height() - 700) / 2, 474, 700)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    return RealWindow::ShowsTheDevice(shot, 1);
 }
 
 long PeakResidentKiB(qint64 pid) {
@@ -132,11 +133,10 @@ int main(int argc, char* argv[]) {
     for (int ripple = 0; ripple < 6; ++ripple) {
         // Subtraction first, from zero; then addition, from all F; ...
         const bool additionSide = ripple % 2 == 1;
-        const std::initializer_list<int> start =
-            additionSide ? std::initializer_list<int>{15, 15, 15, 15, 15, 15, 15, 15, 15}
-                         : std::initializer_list<int>{};
+        const QImage start = additionSide ? PictureOf({15, 15, 15, 15, 15, 15, 15, 15, 15}, true)
+                                          : PictureOf({}, false);
         window.Click(DevicePoints::Knob);
-        window.WaitForPicture(PictureOf(start, additionSide));
+        window.WaitForPicture(start);
         loads.push_back(RippleLoad(window, additionSide));
         std::printf("ripple %d: %.1f %% of one core\n", ripple + 1, 100 * loads.back());
     }

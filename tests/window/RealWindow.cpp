@@ -415,6 +415,9 @@ std::optional<Colour> RealWindow::PixelOf(const QImage& shot, QPoint at) {
 }
 
 QImage RealWindow::Unscaled(const QImage& shot, int scale) {
+    if (scale == 1) {
+        return shot;
+    }
     QImage picture(shot.size() / scale, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {

@@ -30,6 +30,16 @@ start_session_bus() {
     pids+=("$(sed -n 2p "$work/bus")")
 }
 
+# A nested compositor is ready for clients once its socket exists: up to a
+# minute on a busy machine.
+wait_for_wayland_socket() {
+    export WAYLAND_DISPLAY=wayland-quersolt
+    for _ in $(seq 1200); do
+        [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] && return
+        sleep 0.05
+    done
+}
+
 size=1280x1024
 case "$desktop" in
 scaled-*) size=2560x2048 ;;
@@ -113,11 +123,7 @@ mutter)
         MUTTER_DEBUG_DUMMY_MODE_SPECS=1200x950 mutter --nested --wayland --no-x11 \
         --wayland-display=wayland-quersolt >"$work/mutter.log" 2>&1 &
     pids+=($!)
-    export WAYLAND_DISPLAY=wayland-quersolt
-    for _ in $(seq 400); do
-        [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] && break
-        sleep 0.05
-    done
+    wait_for_wayland_socket
     export QUERSOLT_COMPOSITOR_CLASS="mutter"
     ;;
 weston)
@@ -130,11 +136,7 @@ weston)
     weston --config="$work/weston.ini" --backend=x11-backend.so --width=1200 --height=950 \
         --use-pixman --socket=wayland-quersolt --idle-time=0 >"$work/weston.log" 2>&1 &
     pids+=($!)
-    export WAYLAND_DISPLAY=wayland-quersolt
-    for _ in $(seq 200); do
-        [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] && break
-        sleep 0.05
-    done
+    wait_for_wayland_socket
     sleep 1 # the shell's panel and background
     export QUERSOLT_COMPOSITOR_CLASS="Weston Compositor"
     ;;
