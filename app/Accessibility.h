@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QKeyEvent;
 class QWidget;
 
 // How a screen reader meets the program. The window is a frame named by its
@@ -26,5 +27,10 @@ void Install();
 // new text: the toolkit's own notice names the object instead of the text, and
 // Orca, the screen reader of most Linux desktops, speaks only the text.
 void Describe(QWidget& widget, const QString& description);
+
+// Tells screen readers of a key the window has already been given, as the
+// accessibility registry's device events, without waiting for an answer: Orca
+// echoes typed keys and runs its own commands from them.
+void TellOfKey(const QKeyEvent& key);
 
 } // namespace Accessibility

@@ -3,6 +3,8 @@
 
 #include "TPaintBox.h"
 
+#include "CopyBytes.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -82,9 +84,9 @@ void TPaintBox::Show(const QImage& picture, const QRegion& changed) {
     const uchar* const drawn = picture.constBits();
     for (const QRect& area : changed) {
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            std::copy_n(drawn + y * picture.bytesPerLine() + area.left() * pixelBytes,
-                        area.width() * pixelBytes,
-                        shown + y * picture_.bytesPerLine() + area.left() * pixelBytes);
+            CopyBytes(shown + y * picture_.bytesPerLine() + area.left() * pixelBytes,
+                      drawn + y * picture.bytesPerLine() + area.left() * pixelBytes,
+                      area.width() * pixelBytes);
         }
         unflushed_ |= QRect(area.topLeft() * scale_, area.size() * scale_);
     }

@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "DesktopScale.h"
 #include "ProgramIcon.h"
+#include "QuersoltApplication.h"
 #include "TForm1.h"
 #include "WindowDestroyedWatch.h"
 
@@ -44,7 +45,7 @@ int main(int argc, char* argv[]) {
     toolkitArgv.push_back(nullptr);
     int toolkitArgc = int(toolkitArguments.size());
 
-    QApplication application(toolkitArgc, toolkitArgv.data());
+    QuersoltApplication application(toolkitArgc, toolkitArgv.data());
     QApplication::setApplicationVersion(QStringLiteral(QUERSOLT_VERSION));
     QApplication::setApplicationName(QStringLiteral("Quersolt"));
     QApplication::setDesktopFileName(QStringLiteral("quersolt"));

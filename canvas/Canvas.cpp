@@ -3,6 +3,8 @@
 
 #include "Canvas.h"
 
+#include "CopyBytes.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -102,7 +104,7 @@ void Canvas::ResetAround(int width, int height, int coveredLeft, int coveredRigh
 
 void Canvas::ResetFrom(const Canvas& background) {
     UseSize(background.Width(), background.Height());
-    std::copy_n(background.image_.constBits(), image_.sizeInBytes(), image_.bits());
+    CopyBytes(image_.bits(), background.image_.constBits(), image_.sizeInBytes());
     ResetTools();
 }
 
@@ -113,7 +115,7 @@ void Canvas::RestoreArea(const Canvas& background, const QRect& area) {
     }
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(background.image_.constScanLine(y));
-        std::copy_n(from + inside.left(), inside.width(), Row(y) + inside.left());
+        CopyBytes(Row(y) + inside.left(), from + inside.left(), inside.width() * sizeof(QRgb));
     }
 }
 
@@ -591,7 +593,7 @@ void Canvas::Draw(int x, int y, const Canvas& picture) {
     if (x == 0 && y == 0 && picture.image_.size() == image_.size() &&
         picture.image_.format() == image_.format()) {
         // The whole picture replaced: the common case, a plain copy.
-        std::copy_n(picture.image_.constBits(), image_.sizeInBytes(), image_.bits());
+        CopyBytes(image_.bits(), picture.image_.constBits(), image_.sizeInBytes());
         return;
     }
     QPainter painter(&image_);

@@ -28,6 +28,8 @@ run_packages=(
     # telling a Wayland compositor what the toolkit does not: the client library,
     # the protocols, and the toolkit's native interface that hands over its objects
     libwayland-dev wayland-protocols qt6-base-private-dev pkg-config
+    # key symbols' names, for the keys a screen reader is told of
+    libxkbcommon-dev
     # the faces the picture and the controls are drawn in: Liberation Sans stands in
     # for Arial, DejaVu Sans for Verdana, Standard Symbols PS for Symbol
     fontconfig fonts-liberation fonts-dejavu-core fonts-urw-base35

@@ -8,6 +8,8 @@
 #include "DeviceState.h"
 #include "PointerRouting.h"
 
+#include <QHashFunctions>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -60,13 +62,11 @@ protected:
     }
 
 private:
+    // The toolkit's hash of the picture's bytes: the toolkit is built for speed,
+    // while a loop here would run unoptimised and instrumented under the
+    // sanitizers, and cost more than composing the frame.
     static std::uint64_t Checksum(const QImage& image) {
-        std::uint64_t sum = 0;
-        const auto* words = reinterpret_cast<const std::uint64_t*>(image.constBits());
-        for (qsizetype i = 0; i < image.sizeInBytes() / 8; ++i) {
-            sum = sum * 1099511628211ULL + words[i];
-        }
-        return sum;
+        return qHashBits(image.constBits(), std::size_t(image.sizeInBytes()));
     }
 
     DeviceState& state_;

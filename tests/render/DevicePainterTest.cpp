@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <sstream>
 #include <string>
@@ -96,10 +97,23 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PaintSizes,
                          });
 
 // Whether every pixel in which two pictures differ lies in the area.
+// Rows alike as a whole are passed over: most of a frame is unchanged, and a
+// pixel-by-pixel look at it costs seconds in the sanitizer build.
 bool DifferencesInside(const QImage& now, const QImage& before, const QRegion& area) {
-    for (int y = 0; y < now.height(); ++y) {
-        for (int x = 0; x < now.width(); ++x) {
-            if (now.pixel(x, y) != before.pixel(x, y) && !area.contains(QPoint(x, y))) {
+    const QImage a = now.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = before.convertToFormat(QImage::Format_ARGB32);
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const std::size_t rowBytes = std::size_t(a.width()) * sizeof(QRgb);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowNow = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowBefore = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        if (std::memcmp(rowNow, rowBefore, rowBytes) == 0) {
+            continue;
+        }
+        for (int x = 0; x < a.width(); ++x) {
+            if (rowNow[x] != rowBefore[x] && !area.contains(QPoint(x, y))) {
                 return false;
             }
         }

@@ -70,13 +70,27 @@ std::vector<Reservation> Reservations(int lift) {
 
 // Checks every pixel of the picture: each one in a reserved colour must lie on
 // the part that colour names. Returns a description of the first stray pixel.
+// A pixel in the colour of its left neighbour, found in no reserved colour, is
+// passed over: the picture is mostly long runs of one colour, and the sanitizer
+// build pays dearly for a look through every reservation at every pixel.
 std::string FirstStrayPixel(const Canvas& picture, int lift) {
     const std::vector<Reservation> reservations = Reservations(lift);
     for (int y = 0; y < picture.Height(); ++y) {
+        bool leftUnreserved = false;
+        Colour left{};
         for (int x = 0; x < picture.Width(); ++x) {
             const Colour colour = *picture.Pixel(x, y);
+            if (leftUnreserved && colour == left) {
+                continue;
+            }
+            left = colour;
+            leftUnreserved = true;
             for (const Reservation& reserved : reservations) {
-                if (colour == reserved.colour && !Inside(reserved.allowed, x, y)) {
+                if (colour != reserved.colour) {
+                    continue;
+                }
+                leftUnreserved = false;
+                if (!Inside(reserved.allowed, x, y)) {
                     return reserved.name + " at (" + std::to_string(x) + ", " + std::to_string(y) +
                            ")";
                 }

@@ -8,6 +8,8 @@
 #include "ExpectedPicture.h"
 #include "RealWindow.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -16,15 +18,16 @@
 
 namespace {
 
+QByteArray OrcaLog() {
+    QFile log(qEnvironmentVariable("QUERSOLT_ORCA_LOG"));
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
 // What Orca has spoken so far, one line a phrase.
 QStringList Spoken() {
-    QFile log(qEnvironmentVariable("QUERSOLT_ORCA_LOG"));
     QStringList phrases;
-    if (!log.open(QIODevice::ReadOnly)) {
-        return phrases;
-    }
     const QByteArray Marker = "SPEECH OUTPUT: '";
-    for (const QByteArray& line : log.readAll().split('\n')) {
+    for (const QByteArray& line : OrcaLog().split('\n')) {
         const qsizetype at = line.indexOf(Marker);
         if (at >= 0) {
             const QByteArray rest = line.mid(at + Marker.size());
@@ -51,6 +54,24 @@ bool Speaks(const QString& words, qsizetype after) {
     return false;
 }
 
+// Whether Orca was told of a key press with the given name ("minus" as "-").
+bool OrcaHeardKey(const QByteArray& name) {
+    return OrcaLog().contains("PROCESS ATSPI_KEY_PRESSED_EVENT: '" + name + "'");
+}
+
+// The program's own messages, where the toolkit would say it kept a key back
+// too long for the screen reader's answer.
+QString ProgramMessages() {
+    return QDir::temp().filePath(
+        QStringLiteral("quersolt-screen-reader-%1.err").arg(QCoreApplication::applicationPid()));
+}
+
+RealWindow::Options WithMessagesKept() {
+    RealWindow::Options options;
+    options.standardErrorFile = ProgramMessages();
+    return options;
+}
+
 class ScreenReaderTour : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,11 +81,14 @@ protected:
         ASSERT_TRUE(window.Start()) << qPrintable(window.Failure());
     }
 
-    RealWindow window{ProgramUnderTest()};
+    void TearDown() override { QFile::remove(ProgramMessages()); }
+
+    RealWindow window{ProgramUnderTest(), WithMessagesKept()};
 };
 
 // The window and the device at start; a paste, a turning over by key, and Tab
-// to the checkbox, each spoken; every key acted on the device at once.
+// to the checkbox, each spoken; every key acted on the device, none was kept
+// back waiting for Orca, and Orca heard of every one.
 TEST_F(ScreenReaderTour, OrcaSpeaksTheFaceAndNumberAfterEveryChange) {
     EXPECT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt frame"), 0)) << "the window unannounced";
     EXPECT_TRUE(Speaks(QStringLiteral("Addition, 0"), 0)) << "the start state unannounced";
@@ -95,6 +119,14 @@ TEST_F(ScreenReaderTour, OrcaSpeaksTheFaceAndNumberAfterEveryChange) {
     const DeviceState cleared = Showing({}, false);
     EXPECT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf(cleared)), cleared), 0)
         << "Delete did not clear the device";
+
+    for (const QByteArray key : {"v", "-", "Tab", "ISO_Left_Tab", "Delete"}) {
+        EXPECT_TRUE(OrcaHeardKey(key)) << "Orca never heard of the key " << key.constData();
+    }
+    QFile messages(ProgramMessages());
+    ASSERT_TRUE(messages.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(messages.readAll().contains("keyEventError"))
+        << "a key was kept back waiting for the screen reader";
 }
 
 } // namespace
