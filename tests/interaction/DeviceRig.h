@@ -8,12 +8,11 @@
 #include "DeviceState.h"
 #include "PointerRouting.h"
 
-#include <QHashFunctions>
-
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // The device headless: its state, a host that composes every frame as the window
@@ -62,11 +61,14 @@ protected:
     }
 
 private:
-    // The toolkit's hash of the picture's bytes: the toolkit is built for speed,
-    // while a loop here would run unoptimised and instrumented under the
-    // sanitizers, and cost more than composing the frame.
+    // The standard library's hash of the picture's bytes: built optimised, while
+    // a loop here would run unoptimised and instrumented under the sanitizers
+    // and cost more than composing the frame (and the toolkit's qHashBits with
+    // seed 0 takes three times as long).
     static std::uint64_t Checksum(const QImage& image) {
-        return qHashBits(image.constBits(), std::size_t(image.sizeInBytes()));
+        const std::string_view bytes(reinterpret_cast<const char*>(image.constBits()),
+                                     std::size_t(image.sizeInBytes()));
+        return std::hash<std::string_view>{}(bytes);
     }
 
     DeviceState& state_;

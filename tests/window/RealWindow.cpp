@@ -372,7 +372,9 @@ QImage RealWindow::Grab() const {
 }
 
 QImage RealWindow::WaitFor(const std::function<bool(const QImage&)>& done, int timeoutMs) {
-    constexpr int PollMs = 20;
+    // Often enough to notice an animation's end soon, seldom enough that the
+    // screenshots (and the X server making them) do not compete with the program.
+    constexpr int PollMs = 50;
     QElapsedTimer clock;
     clock.start();
     QImage shot = Grab();
