@@ -20,8 +20,9 @@
 // QUERSOLT_PROGRAM (as unpacked from the Debian package).
 QString ProgramUnderTest();
 
-// Whether the tests and the program they start are built with AddressSanitizer.
-#if defined(__SANITIZE_ADDRESS__)
+// Whether the program the tests start is built with the sanitizers (the build
+// says so: the harness itself is not instrumented).
+#if defined(QUERSOLT_SANITIZER_BUILD)
 inline constexpr bool SanitizerBuild = true;
 #else
 inline constexpr bool SanitizerBuild = false;
