@@ -11,28 +11,12 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 
 "$root/scripts/build.sh"
-
-# The sanitizer build goes on beside the first tests at the lowest priority:
-# the processor time those tests leave, waiting for the screen, goes to it, and
-# they lose none to it. Its output is shown once the tests are done.
-sanitizer_log="$(mktemp)"
-trap 'rm -f "$sanitizer_log"' EXIT
-nice -n 19 "$root/scripts/build.sh" sanitize >"$sanitizer_log" 2>&1 &
-sanitizer_build=$!
-
 # Twice as many tests as cores at once: the real-window tests spend most of
 # their time waiting for the screen, and each runs on a display of its own.
 jobs=$(($(nproc) * 2))
-plain_status=0
-ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs" || plain_status=$?
+ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 
-sanitizer_status=0
-wait "$sanitizer_build" || sanitizer_status=$?
-cat "$sanitizer_log"
-if ((plain_status != 0 || sanitizer_status != 0)); then
-    exit 1
-fi
-
+"$root/scripts/build.sh" sanitize
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp"
