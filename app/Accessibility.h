@@ -28,7 +28,7 @@ void Install();
 // Orca, the screen reader of most Linux desktops, speaks only the text.
 void Describe(QWidget& widget, const QString& description);
 
-// Tells screen readers of a key the window has already been given, as the
+// Tells screen readers of a key on its way to the window, as the
 // accessibility registry's device events, without waiting for an answer: Orca
 // echoes typed keys and runs its own commands from them.
 void TellOfKey(const QKeyEvent& key);
