@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QByteArray OrcaLog() {
@@ -37,26 +39,39 @@ QStringList Spoken() {
     return phrases;
 }
 
-// Waits until Orca has spoken a phrase starting with `words` after the first
-// `after` phrases; returns whether it did.
-bool Speaks(const QString& words, qsizetype after) {
+// Reads Orca's log until `found` holds, for as long as the window tests wait
+// for the screen: Orca works through its events in its own time.
+bool OrcaLogShows(const std::function<bool(const QByteArray&)>& found) {
     QElapsedTimer clock;
     clock.start();
     do {
-        const QStringList phrases = Spoken();
-        for (qsizetype i = after; i < phrases.size(); ++i) {
-            if (phrases[i].startsWith(words)) {
-                return true;
-            }
+        if (found(OrcaLog())) {
+            return true;
         }
         QThread::msleep(100);
     } while (clock.elapsed() < RealWindow::PatientMs);
     return false;
 }
 
-// Whether Orca was told of a key press with the given name ("minus" as "-").
+// Waits until Orca has spoken a phrase starting with `words` after the first
+// `after` phrases; returns whether it did.
+bool Speaks(const QString& words, qsizetype after) {
+    return OrcaLogShows([&](const QByteArray&) {
+        const QStringList phrases = Spoken();
+        for (qsizetype i = after; i < phrases.size(); ++i) {
+            if (phrases[i].startsWith(words)) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+// Waits until Orca has been told of a key press with the given name ("-").
 bool OrcaHeardKey(const QByteArray& name) {
-    return OrcaLog().contains("PROCESS ATSPI_KEY_PRESSED_EVENT: '" + name + "'");
+    return OrcaLogShows([&](const QByteArray& log) {
+        return log.contains("PROCESS ATSPI_KEY_PRESSED_EVENT: '" + name + "'");
+    });
 }
 
 // The program's own messages, where the toolkit would say it kept a key back
