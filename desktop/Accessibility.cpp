@@ -3,9 +3,6 @@
 
 #include "Accessibility.h"
 
-#include "TForm1.h"
-#include "TPaintBox.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDBusArgument>
@@ -23,13 +20,18 @@ namespace {
 
 // Left to itself the toolkit exposes a plain widget as a filler, the window
 // included: screen readers then neither announce it as a window nor present
-// the device as something to work.
-QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<TForm1*>(object)) {
-        return new QAccessibleWidget(form, QAccessible::Window);
+// the device as something to work. The window and the device are known by
+// their classes' names: the desktop code needs nothing else of them.
+QAccessibleInterface* InterfaceFor(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) {
+        return nullptr;
     }
-    if (auto* box = qobject_cast<TPaintBox*>(object)) {
-        return new QAccessibleWidget(box, QAccessible::Canvas);
+    if (className == QLatin1String("TForm1")) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    if (className == QLatin1String("TPaintBox")) {
+        return new QAccessibleWidget(widget, QAccessible::Canvas);
     }
     return nullptr;
 }
