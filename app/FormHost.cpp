@@ -3,6 +3,7 @@
 
 #include "FormHost.h"
 
+#include "AnimationKeys.h"
 #include "TForm1.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,17 @@ void FormHost::ProcessPendingMessages() {
 
 bool FormHost::WindowClosed() const {
     return form_.IsClosed();
+}
+
+void FormHost::HandleMessages(Input input, Wait wait) {
+    const QEventLoop::ProcessEventsFlags flags =
+        wait == Wait::ForMessages ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents;
+    if (input == Input::Refused) {
+        const AnimationKeys::Refusing refusing(form_.PaceKeys());
+        QCoreApplication::processEvents(flags);
+        return;
+    }
+    QCoreApplication::processEvents(flags);
 }
 
 void FormHost::PaintFrame(Frame frame) {

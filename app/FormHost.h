@@ -26,6 +26,10 @@ public:
     bool WindowClosed() const override;
 
 protected:
+    // Between the frames of the clearing and of the turning over, and while an
+    // animation is paused, the window handles its messages; the keys of the
+    // pace are all the input it takes while the animation refuses input.
+    void HandleMessages(Input input, Wait wait) override;
     // An unseen frame would compose the very picture already on the screen: the
     // sliders of columns 9 to 15 are nowhere drawn. Skipping it keeps a ripple
     // through those columns from keeping the device busy for long after the

@@ -4,6 +4,7 @@
 #include "TForm1.h"
 
 #include "Accessibility.h"
+#include "AnimationKeys.h"
 #include "ScaledCheckStyle.h"
 #include "TPaintBox.h"
 #include "TitleStrip.h"
@@ -21,6 +22,10 @@
 #include <QWindow>
 
 namespace {
+
+QString Caption() {
+    return QStringLiteral("Tavimor-Quersolt");
+}
 
 // The controls' font: a 12-pixel character height whatever the screen's dots per
 // inch, times the window's scale.
@@ -58,11 +63,12 @@ TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold, int scale)
     SetUpTitleStrip();
     SetUpPaintBox();
     SetUpPanel();
+    SetUpPaceKeys();
     CentreOnScreen();
 }
 
 void TForm1::SetUpWindow() {
-    setWindowTitle(QStringLiteral("Tavimor-Quersolt"));
+    setWindowTitle(Caption());
     // A fixed dialog frame with the system menu and the close box only.
     // Where the window draws its own title bar, it asks for none at all (a
     // close box hint would bring the toolkit's back).
@@ -143,6 +149,23 @@ void TForm1::SetUpPanel() {
     // Reached with Tab and Shift+Tab from the device, and by a click.
     CheckBox1->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(PB11, CheckBox1);
+}
+
+void TForm1::SetUpPaceKeys() {
+    paceKeys_ = new AnimationKeys(host_.Pace(), *this, Title);
+    host_.Pace().OnNoteChanged = [this] { ShowPaceInTitle(); };
+}
+
+// "Tavimor-Quersolt (speed 1/4, paused)"; the name alone at the device's own
+// pace. A screen reader hears of the window's new name from the toolkit.
+void TForm1::ShowPaceInTitle() {
+    const QString note = host_.Pace().Note();
+    const QString title =
+        note.isEmpty() ? Caption() : QStringLiteral("%1 (%2)").arg(Caption(), note);
+    setWindowTitle(title);
+    if (Title != nullptr) {
+        Title->SetCaption(title);
+    }
 }
 
 // Before the window is shown its frame is unknown: the client area is centred.

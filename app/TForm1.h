@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+class AnimationKeys;
 class QCheckBox;
 class TPaintBox;
 class TitleStrip;
@@ -61,6 +62,12 @@ public:
     void PB11MouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void PB11MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
+    // The speed, the pause and the single frames of the device's animations,
+    // and the keys that set them. The window's title tells of a speed other
+    // than the device's own and of a pause.
+    AnimationPace& Pace() { return host_.Pace(); }
+    AnimationKeys& PaceKeys() { return *paceKeys_; }
+
     bool IsClosed() const { return closed_; }
     int Scale() const { return scale_; }
     // The window's own title bar, where it draws one; otherwise null.
@@ -79,6 +86,8 @@ private:
     void SetUpTitleStrip();
     void SetUpPaintBox();
     void SetUpPanel();
+    void SetUpPaceKeys();
+    void ShowPaceInTitle();
     void CentreOnScreen();
     void CentreFrameOnceKnown(int triesLeft);
     // Undoes what a window manager or compositor imposes on the fixed window
@@ -97,6 +106,7 @@ private:
     KeyboardAndClipboard keys_{state_, host_};
     int scale_;
     bool ownTitleBar_;
+    AnimationKeys* paceKeys_ = nullptr;
     bool started_ = false;
     bool closed_ = false;
 };

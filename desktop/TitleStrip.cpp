@@ -22,6 +22,11 @@ TitleStrip::TitleStrip(const QString& caption, int scale, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+void TitleStrip::SetCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
 QRect TitleStrip::CloseBox() const {
     const int size = CloseBoxSize * scale_;
     return QRect(width() - size - CloseBoxMargin * scale_, (height() - size) / 2, size, size);

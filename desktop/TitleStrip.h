@@ -19,6 +19,9 @@ public:
 
     TitleStrip(const QString& caption, int scale, QWidget* parent);
 
+    // Shows the window's title as it now stands.
+    void SetCaption(const QString& caption);
+
     // Where the close box sits, in the strip's pixels.
     QRect CloseBox() const;
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "AnimationPace.h"
 #include "FramePacer.h"
 
 #include <chrono>
@@ -13,14 +14,21 @@
 //
 // Every animation is a plain loop that changes the device state and shows a
 // frame, and so runs the same against the real window and against a test's host
-// that records each frame and slips input in between.
+// that records each frame and slips input in between. The host holds every
+// frame as long as the pace a person has set asks (AnimationPace.h), and holds
+// the next one back for as long as the animation is paused.
 class AnimationHost {
 public:
     // Whether a frame changes anything the user can see. Frames of the sliders of
     // columns 9 to 15, which have no window, do not.
     enum class Frame { Seen, Unseen };
+    using Input = AnimationPace::Input;
+    // Whether the window waits for something to arrive before it handles it.
+    enum class Wait { No, ForMessages };
 
-    explicit AnimationHost(std::chrono::microseconds frameHold) : pacer_(frameHold) {}
+    // `frameHold`: how long a seen frame stays on the screen at the device's own
+    // pace.
+    explicit AnimationHost(std::chrono::microseconds frameHold) : frameHold_(frameHold) {}
     virtual ~AnimationHost() = default;
 
     // Composes the whole device from its state and shows it now.
@@ -33,21 +41,17 @@ public:
     // can end.
     virtual bool WindowClosed() const { return false; }
 
+    AnimationPace& Pace() { return pace_; }
+    const AnimationPace& Pace() const { return pace_; }
+    // How long each seen frame stays on the screen at the speed set.
+    std::chrono::microseconds FrameHold() const { return pace_.Speed().Hold(frameHold_); }
+
     // One frame of an animation: a repaint that comes no sooner than the hold
-    // after the previous seen frame, so that a person can follow the movement.
-    void ShowFrame(Frame frame = Frame::Seen) {
-        if (WindowClosed()) {
-            return;
-        }
-        FrameComing(frame);
-        if (frame == Frame::Seen) {
-            pacer_.WaitForNextFrame();
-        }
-        PaintFrame(frame);
-        if (frame == Frame::Seen) {
-            pacer_.FrameShown();
-        }
-    }
+    // after the previous seen frame, so that a person can follow the movement,
+    // and, while the animation is paused, not before the person asks for it.
+    // Between the frames of an animation that refuses input the window still
+    // handles the keys of the pace.
+    void ShowFrame(Frame frame = Frame::Seen);
 
 protected:
     // Told of every animation frame before it is shown, for a host that keeps
@@ -56,7 +60,20 @@ protected:
     // Puts an animation frame on the screen: a repaint, unless the host knows a
     // better way.
     virtual void PaintFrame([[maybe_unused]] Frame frame) { Repaint(); }
+    // Keeps the previous seen frame on the screen until `hold` has passed since
+    // it was shown.
+    virtual void HoldFrame(std::chrono::microseconds hold) { pacer_.WaitForNextFrame(hold); }
+    // Lets the window handle what has arrived (or, with Wait::ForMessages, what
+    // arrives next), either everything or, with Input::Refused, nothing but the
+    // keys of the pace and the window's own business: paints, the close. The
+    // window's host refuses the rest; this one handles everything while it waits
+    // and nothing else.
+    virtual void HandleMessages(Input input, Wait wait);
 
 private:
+    void WaitWhilePaused();
+
+    std::chrono::microseconds frameHold_;
     FramePacer pacer_;
+    AnimationPace pace_;
 };

@@ -92,6 +92,7 @@ void Entry::BorrowRipple() {
 }
 
 void Entry::Run(int column, int amount) {
+    const AnimationPace::Running running(host_.Pace(), AnimationPace::Input::Handled);
     state_.Busy = true;
     column_ = column;
     const int value = state_.SliderValue[column];

@@ -53,6 +53,7 @@ int ClearingBound(int frame) {
 }
 
 void ResetDevice(DeviceState& state, AnimationHost& host) {
+    const AnimationPace::Running running(host.Pace(), AnimationPace::Input::Refused);
     Lift(state, host);
     Clear(state, host);
     Lower(state, host);

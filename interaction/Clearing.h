@@ -11,7 +11,8 @@ struct DeviceState;
 // last frames, past it; then all columns are cleared and the bar is let down
 // again. 63 frames in all: 31 up, 1 for the clear, 31 down.
 //
-// It runs to its end without letting the window handle anything, and leaves the
+// It runs to its end without letting the window handle anything but the keys
+// that pause it or set its speed (AnimationPace.h), and leaves the
 // face, the turning angle, the drag column and the busy flag as they were.
 void ResetDevice(DeviceState& state, AnimationHost& host);
 

@@ -5,9 +5,9 @@
 
 #include <thread>
 
-void FramePacer::WaitForNextFrame() const {
-    if (hold_.count() > 0 && lastShown_) {
-        std::this_thread::sleep_until(*lastShown_ + hold_);
+void FramePacer::WaitForNextFrame(std::chrono::microseconds hold) const {
+    if (hold.count() > 0 && lastShown_) {
+        std::this_thread::sleep_until(*lastShown_ + hold);
     }
 }
 

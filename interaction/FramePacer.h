@@ -16,12 +16,10 @@ class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit FramePacer(std::chrono::microseconds hold) : hold_(hold) {}
-
-    void WaitForNextFrame() const;
+    // Returns once `hold` has passed since the last frame shown.
+    void WaitForNextFrame(std::chrono::microseconds hold) const;
     void FrameShown();
 
 private:
-    std::chrono::microseconds hold_;
     std::optional<Clock::time_point> lastShown_;
 };

@@ -110,6 +110,8 @@ bool KeyboardAndClipboard::Paste(const QString& text) {
     if (!strokes) {
         return false;
     }
+    // One animation from the first stroke to the last: a pause holds all of it.
+    const AnimationPace::Running running(host_.Pace(), AnimationPace::Input::Handled);
     for (const Stroke& stroke : *strokes) {
         AutomaticEntry(state_, host_, stroke.Column, stroke.Amount);
     }

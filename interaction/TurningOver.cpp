@@ -12,6 +12,7 @@ constexpr int EdgeOn = 90;   // the device seen from its edge
 } // namespace
 
 void FlipDevice(DeviceState& state, AnimationHost& host) {
+    const AnimationPace::Running running(host.Pace(), AnimationPace::Input::Refused);
     // Narrowing: past the edge in the last frame, still the old face.
     state.FlipAngle = 0;
     do {

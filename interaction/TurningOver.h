@@ -12,5 +12,6 @@ struct DeviceState;
 // stands face-on: 25 frames. Nothing changes but the face and the angle; column
 // values, slider displacements and a drag under way are left alone.
 //
-// It runs to its end without letting the window handle anything.
+// It runs to its end without letting the window handle anything but the keys
+// that pause it or set its speed (AnimationPace.h).
 void FlipDevice(DeviceState& state, AnimationHost& host);

@@ -8,6 +8,8 @@
 #include "DeviceState.h"
 #include "PointerRouting.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -18,11 +20,13 @@
 // The device headless: its state, a host that composes every frame as the window
 // would, records it, and lets a test slip presses, moves and releases in where
 // the window would handle its messages, and the pointer routing on top, reading
-// colours from the picture last shown. Frames are not held.
+// colours from the picture last shown. Frames are not held: the hold each seen
+// frame would have is recorded instead.
 class RecordingHost : public AnimationHost {
 public:
-    explicit RecordingHost(DeviceState& state)
-        : AnimationHost(std::chrono::microseconds(0)), state_(state) {}
+    static constexpr std::chrono::microseconds OwnPaceHold{5000};
+
+    explicit RecordingHost(DeviceState& state) : AnimationHost(OwnPaceHold), state_(state) {}
 
     void Repaint() override {
         picture_ = &painter_.Paint(state_, Width, Height);
@@ -51,8 +55,23 @@ public:
     int MessagePasses = 0;
     // Runs at every pass of message handling, with the pass's number from 1.
     std::function<void(int pass)> BetweenFrames;
+    std::vector<std::chrono::microseconds> Holds; // of each seen frame
+    // Runs where the window handles its messages outside an automatic entry's
+    // own passes: after each frame of an animation that refuses input, and
+    // while an animation waits paused (in place of a pass of BetweenFrames).
+    std::function<void(Input input, Wait wait)> OtherMessages;
 
 protected:
+    void HoldFrame(std::chrono::microseconds hold) override { Holds.push_back(hold); }
+    void HandleMessages(Input input, Wait wait) override {
+        if (OtherMessages) {
+            OtherMessages(input, wait);
+        } else if (wait == Wait::ForMessages) {
+            // Paused with nobody to resume: the test would never end.
+            ADD_FAILURE() << "an animation waits paused, and no test resumes it";
+            Pace().PauseOrResume();
+        }
+    }
     void FrameComing(Frame frame) override {
         if (frame == Frame::Unseen) {
             ++UnseenFrames;

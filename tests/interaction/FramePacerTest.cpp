@@ -32,6 +32,18 @@ TEST(FramePacing, HoldsEverySeenFrame) {
     EXPECT_EQ(host.repaints, 10);
 }
 
+// Slowed to a quarter, each seen frame stays four times the hold.
+TEST(FramePacing, HoldsEveryFrameLongerWhenSlowed) {
+    CountingHost host(milliseconds(1));
+    host.Pace().SetSpeed(AnimationSpeed::FromText(QStringLiteral("1/4")).value());
+    const auto start = steady_clock::now();
+    for (int i = 0; i < 10; ++i) {
+        host.ShowFrame();
+    }
+    EXPECT_GE(steady_clock::now() - start, milliseconds(36));
+    EXPECT_EQ(host.repaints, 10);
+}
+
 // Frames that show nothing new are drawn at once.
 TEST(FramePacing, DoesNotHoldUnseenFrames) {
     CountingHost host(milliseconds(200));

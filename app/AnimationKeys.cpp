@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "AnimationKeys.h"
+
+#include "AnimationPace.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+bool IsPointerInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsModifierAlone(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+AnimationKeys::AnimationKeys(AnimationPace& pace, QWidget& window, QWidget* exempt)
+    : QObject(&window), pace_(pace), window_(window), exempt_(exempt) {
+    // Installed on the application: a key reaches the focused control first,
+    // and the checkbox would take the arrows for itself.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool AnimationKeys::Watches(const QObject* object) const {
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    if (widget == nullptr || (widget != &window_ && !window_.isAncestorOf(widget))) {
+        return false;
+    }
+    return exempt_ == nullptr || (widget != exempt_ && !exempt_->isAncestorOf(widget));
+}
+
+bool AnimationKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (!Watches(watched)) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return TakeKey(static_cast<const QKeyEvent&>(*event));
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return refusing_ > 0 &&
+               PaceCommandFor(static_cast<const QKeyEvent&>(*event)) == PaceCommand::None;
+    default:
+        return refusing_ > 0 && IsPointerInput(event->type());
+    }
+}
+
+bool AnimationKeys::TakeKey(const QKeyEvent& key) {
+    const PaceCommand command = PaceCommandFor(key);
+    if (command == PaceCommand::None && refusing_ == 0) {
+        return false;
+    }
+    // A held P would pause and resume by turns; a held Right steps on and on.
+    if (command == PaceCommand::PauseOrResume && key.isAutoRepeat()) {
+        return true;
+    }
+    if (command == PaceCommand::None ? !IsModifierAlone(key) : !pace_.Perform(command)) {
+        QApplication::beep();
+    }
+    return true;
+}

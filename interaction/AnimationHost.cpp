@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "AnimationHost.h"
+
+// A pause takes hold after a frame is shown, so that the picture on the screen
+// and the state of the device agree for as long as it lasts: a paint request, a
+// press on the clearing bar meanwhile find the frame shown.
+//
+// A frame that shows nothing new is neither held nor followed by a pause: it
+// would hold a picture that stands still anyway, and a single frame asked for
+// is one a person can see.
+void AnimationHost::ShowFrame(Frame frame) {
+    if (WindowClosed()) {
+        return;
+    }
+    FrameComing(frame);
+    if (frame == Frame::Seen) {
+        HoldFrame(FrameHold());
+    }
+    PaintFrame(frame);
+    if (frame == Frame::Seen) {
+        pacer_.FrameShown();
+        pace_.FrameShown();
+    }
+    // The clearing and the turning over handle nothing between their frames,
+    // but a person must still be able to pause them.
+    if (pace_.InputMeanwhile() == Input::Refused) {
+        HandleMessages(Input::Refused, Wait::No);
+    }
+    if (frame == Frame::Seen) {
+        WaitWhilePaused();
+    }
+}
+
+void AnimationHost::WaitWhilePaused() {
+    while (pace_.HoldsNextFrame() && !WindowClosed()) {
+        HandleMessages(pace_.InputMeanwhile(), Wait::ForMessages);
+    }
+}
+
+void AnimationHost::HandleMessages([[maybe_unused]] Input input, Wait wait) {
+    if (wait == Wait::ForMessages) {
+        ProcessPendingMessages();
+    }
+}
