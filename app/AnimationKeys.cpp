@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -58,6 +59,15 @@ AnimationKeys::AnimationKeys(AnimationPace& pace, QWidget& window, QWidget* exem
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+bool AnimationKeys::OnExempt(const QEvent& event) const {
+    const auto* pointer = dynamic_cast<const QSinglePointEvent*>(&event);
+    if (exempt_ == nullptr || pointer == nullptr) {
+        return false;
+    }
+    const QRect area(exempt_->mapTo(&window_, QPoint(0, 0)), exempt_->size());
+    return area.contains(pointer->position().toPoint());
+}
+
 bool AnimationKeys::Watches(const QObject* object) const {
     const auto* widget = qobject_cast<const QWidget*>(object);
     if (widget == nullptr || (widget != &window_ && !window_.isAncestorOf(widget))) {
@@ -66,7 +76,13 @@ bool AnimationKeys::Watches(const QObject* object) const {
     return exempt_ == nullptr || (widget != exempt_ && !exempt_->isAncestorOf(widget));
 }
 
+// The pointer is refused where the window first gets it, before the toolkit
+// gives the control under it the focus; keys are taken where they go, at the
+// control with the focus.
 bool AnimationKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (refusing_ > 0 && watched == window_.windowHandle() && IsPointerInput(event->type())) {
+        return !OnExempt(*event);
+    }
     if (!Watches(watched)) {
         return false;
     }

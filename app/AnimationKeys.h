@@ -45,6 +45,8 @@ protected:
 
 private:
     bool Watches(const QObject* object) const;
+    // Whether a pointer event in the window's coordinates is on `exempt`.
+    bool OnExempt(const QEvent& event) const;
     bool TakeKey(const QKeyEvent& key);
 
     AnimationPace& pace_;

@@ -34,6 +34,10 @@ struct SpeedCase {
     std::chrono::microseconds hold; // at an own-pace hold of 5 ms
 };
 
+void PrintTo(const SpeedCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
+
 class Speeds : public ::testing::TestWithParam<SpeedCase> {};
 
 TEST_P(Speeds, HoldEachFrameInProportion) {
@@ -197,7 +201,11 @@ TEST(AnimationPace, ARippleShowsTheSameFramesAtEverySpeed) {
     const Recorded& own = OwnPaceRipple();
     ASSERT_GT(own.seenFrames, 1000);
     EXPECT_EQ(own.end.SliderValue[9], 1);
-    for (const char* text : {"1/4", "4"}) {
+    struct Paced {
+        const char* text;
+        std::chrono::microseconds hold; // of every seen frame, for 5 ms at the own pace
+    };
+    for (const auto& [text, hold] : {Paced{"1/4", 20000us}, Paced{"4", 1250us}}) {
         const AnimationSpeed speed = SpeedOf(text);
         Ripple paced(speed);
         paced.Run();
@@ -206,8 +214,7 @@ TEST(AnimationPace, ARippleShowsTheSameFramesAtEverySpeed) {
         ASSERT_EQ(paced.rig.Host.Holds.size(), own.holds.size()) << text;
         for (std::size_t i = 0; i < own.holds.size(); ++i) {
             ASSERT_EQ(own.holds[i], RecordingHost::OwnPaceHold);
-            ASSERT_EQ(paced.rig.Host.Holds[i], speed.Hold(RecordingHost::OwnPaceHold))
-                << text << " frame " << i;
+            ASSERT_EQ(paced.rig.Host.Holds[i], hold) << text << " frame " << i;
         }
     }
 }
