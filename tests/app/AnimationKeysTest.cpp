@@ -29,6 +29,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         form.PB11->setFocus();
         form.PB11Paint();
+        // An animation left paused by a fault would wait for ever: the window
+        // closes, which ends every animation, and the test fails instead.
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, &form, [this] {
+            ADD_FAILURE() << "an animation was still paused after 20 s";
+            form.close();
+        });
+        watchdog.start(20000);
     }
     // Runs `step` the next time the window handles its messages: between two
     // frames of an animation, or while one waits paused.
@@ -39,6 +47,7 @@ protected:
     }
 
     TForm1 form{nullptr, std::chrono::microseconds(0)};
+    QTimer watchdog;
 };
 
 // The title tells of the speed, from the device or from the checkbox; at the
