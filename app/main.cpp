@@ -7,6 +7,7 @@
 #include "ProgramIcon.h"
 #include "QuersoltApplication.h"
 #include "TForm1.h"
+#include "Version.h"
 #include "WindowDestroyedWatch.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include <cstdio>
 #include <vector>
 
 int main(int argc, char* argv[]) {
@@ -26,9 +26,7 @@ int main(int argc, char* argv[]) {
     }
     const CommandLine::Decision decision = CommandLine::Decide(arguments);
     if (!decision.run) {
-        std::fputs(decision.output.toLocal8Bit().constData(), stdout);
-        std::fputs(decision.error.toLocal8Bit().constData(), stderr);
-        return decision.status;
+        return CommandLine::Answer(decision);
     }
 
     // The window is laid out in pixels and scaled by whole factors only, by the
@@ -46,7 +44,7 @@ int main(int argc, char* argv[]) {
     int toolkitArgc = int(toolkitArguments.size());
 
     QuersoltApplication application(toolkitArgc, toolkitArgv.data());
-    QApplication::setApplicationVersion(QStringLiteral(QUERSOLT_VERSION));
+    QApplication::setApplicationVersion(QLatin1String(QuersoltVersion));
     QApplication::setApplicationName(QStringLiteral("Quersolt"));
     QApplication::setDesktopFileName(QStringLiteral("quersolt"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DrawProgramIcon())));
