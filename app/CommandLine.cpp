@@ -101,7 +101,8 @@ QString Usage() {
     usage += QStringLiteral("\n"
                             "Exit status: 0; 1 when this answer cannot be written; 2 for a "
                             "command line\n"
-                            "that is not understood.\n");
+                            "that is not understood; 3 without a display to open the window "
+                            "on.\n");
     return usage;
 }
 

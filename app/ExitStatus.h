@@ -13,5 +13,8 @@ inline constexpr int Success = 0;
 inline constexpr int OutputError = 1;
 // The command line was not understood; nothing was opened.
 inline constexpr int UsageError = 2;
+// There is no display to open the window on, or the toolkit's platform asked
+// for is not there (app/MissingDisplay.h).
+inline constexpr int NoDisplay = 3;
 
 } // namespace ExitStatus

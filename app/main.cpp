@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "CommandLine.h"
 #include "DesktopScale.h"
+#include "MissingDisplay.h"
 #include "ProgramIcon.h"
 #include "QuersoltApplication.h"
 #include "TForm1.h"
@@ -43,7 +44,11 @@ int main(int argc, char* argv[]) {
     toolkitArgv.push_back(nullptr);
     int toolkitArgc = int(toolkitArguments.size());
 
+    // Without a display the toolkit gives up while the application object is
+    // made: one line says what is missing, and the program ends with its status.
+    MissingDisplay missingDisplay(decision.toolkitArguments);
     QuersoltApplication application(toolkitArgc, toolkitArgv.data());
+    missingDisplay.Found();
     QApplication::setApplicationVersion(QLatin1String(QuersoltVersion));
     QApplication::setApplicationName(QStringLiteral("Quersolt"));
     QApplication::setDesktopFileName(QStringLiteral("quersolt"));

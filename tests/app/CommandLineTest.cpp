@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ QProcessEnvironment WithoutDisplay() {
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
     return environment;
 }
 
@@ -34,9 +36,10 @@ struct Finished {
 
 // Runs the program to its end; its standard output goes to `outputFile` when
 // one is named.
-Finished RunProgram(const QStringList& arguments, const QString& outputFile = QString()) {
+Finished RunProgram(const QStringList& arguments, const QString& outputFile = QString(),
+                    const QProcessEnvironment& environment = WithoutDisplay()) {
     QProcess program;
-    program.setProcessEnvironment(WithoutDisplay());
+    program.setProcessEnvironment(environment);
     if (!outputFile.isEmpty()) {
         program.setStandardOutputFile(outputFile);
     }
@@ -108,6 +111,49 @@ TEST(CommandLineRunOnAFullDisk, TheAnswerThatCannotBeWrittenFails) {
         EXPECT_EQ(run.error.toStdString(),
                   "quersolt: cannot write to standard output: No space left on device\n")
             << option;
+    }
+}
+
+// Without a display to open the window on, one line says what is missing and
+// the program ends with status 3: no abort, no core dump message, none of the
+// toolkit's own lines.
+struct DisplayCase {
+    const char* what;
+    QStringList arguments;
+    QStringList environment; // NAME=value added to an environment without a display
+    QString missing;         // after "quersolt: cannot open the window: "
+};
+
+TEST(CommandLineWithoutADisplay, SaysWhatIsMissingInOneLine) {
+    QTemporaryDir noCompositor; // a runtime folder no compositor listens in
+    ASSERT_TRUE(noCompositor.isValid());
+    const DisplayCase cases[] = {
+        {"no DISPLAY", {}, {}, "no X display (DISPLAY is not set)"},
+        {"a dead X display", {}, {"DISPLAY=:1023"}, "the X display ':1023' could not be opened"},
+        {"a dead X display given",
+         {"-display", ":1023"},
+         {},
+         "the X display ':1023' could not be opened"},
+        {"a platform the toolkit lacks",
+         {"-platform", "nonexistent"},
+         {},
+         "the toolkit's platform 'nonexistent' is not installed or cannot start"},
+        {"Wayland without a compositor",
+         {},
+         {"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=" + noCompositor.path()},
+         "no Wayland compositor at '" + noCompositor.filePath("wayland-0") + "'"},
+    };
+    for (const DisplayCase& c : cases) {
+        QProcessEnvironment environment = WithoutDisplay();
+        for (const QString& variable : c.environment) {
+            environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                               variable.section(QLatin1Char('='), 1));
+        }
+        const Finished run = RunProgram(c.arguments, QString(), environment);
+        EXPECT_EQ(run.status, 3) << c.what << ": " << run.error.toStdString();
+        EXPECT_EQ(run.error.toStdString(),
+                  "quersolt: cannot open the window: " + c.missing.toStdString() + "\n")
+            << c.what;
     }
 }
 
