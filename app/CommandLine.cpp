@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 
+#include "AnimationSpeed.h"
 #include "ExitStatus.h"
 #include "KeyList.h"
 #include "Version.h"
@@ -16,6 +17,12 @@
 namespace {
 
 constexpr char Program[] = "quersolt";
+
+QString CheckSpeed(const QString& value) {
+    return AnimationSpeed::FromText(value) ? QString()
+                                           : QStringLiteral("speed must be one of %1, not '%2'")
+                                                 .arg(AnimationSpeed::AllAsText(), value);
+}
 
 // What becomes of an option given on the command line.
 enum class Use {
@@ -54,6 +61,8 @@ struct Option {
 constexpr Option Options[] = {
     {"help", "h", nullptr, Use::Help, "show this help and exit"},
     {"version", nullptr, nullptr, Use::Version, "show the version and exit"},
+    {"speed", nullptr, "F", Use::Program, "start the animations at speed F: 1/4, 1/2, 1, 2, 4",
+     CheckSpeed},
     {"platform", nullptr, "NAME", Use::Toolkit, "the toolkit's platform: xcb (X11), wayland, ..."},
     {"display", nullptr, "DISPLAY", Use::Toolkit, "X11 only: the X display to open the window on"},
     {"session", nullptr, "ID", Use::Toolkit, "the session a session manager restores"},

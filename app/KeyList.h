@@ -20,6 +20,9 @@ inline constexpr Key Keys[] = {
     {"Ctrl+C, Ctrl+Insert", "copy the number in the windows"},
     {"+, -", "turn the device to its addition or subtraction face"},
     {"Delete", "clear the device"},
+    {"[, ]", "slow down or speed up every animation (1/4, 1/2, 1, 2, 4)"},
+    {"P", "pause a running animation, and resume it"},
+    {"Right, .", "while an animation is paused: show its next frame"},
 };
 
 } // namespace KeyList

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Accessibility.h"
+#include "AnimationSpeed.h"
 #include "CommandLine.h"
 #include "DesktopScale.h"
 #include "MissingDisplay.h"
@@ -62,6 +63,11 @@ int main(int argc, char* argv[]) {
                                   screen != nullptr ? screen->availableGeometry().size() : QSize());
 
     TForm1 Form1(nullptr, FormHost::FrameHold, scale);
+    // Checked by the command line already.
+    if (const QString speed = decision.programValues.value(QStringLiteral("speed"));
+        !speed.isEmpty()) {
+        Form1.Pace().SetSpeed(AnimationSpeed::FromText(speed).value_or(AnimationSpeed()));
+    }
     WindowDestroyedWatch destroyedWatch(Form1);
     application.installNativeEventFilter(&destroyedWatch);
     Form1.show();

@@ -86,6 +86,10 @@ const Case Cases[] = {
     {{"1F2B"}, 2, "", Refusal("unexpected argument '1F2B'")},
     {{"-platform"}, 2, "", Refusal("missing value after '-platform'")},
     {{"-session"}, 2, "", Refusal("missing value after '-session'")},
+    {{"--speed", "3"}, 2, "", Refusal("speed must be one of 1/4, 1/2, 1, 2, 4, not '3'")},
+    {{"--speed=1/3"}, 2, "", Refusal("speed must be one of 1/4, 1/2, 1, 2, 4, not '1/3'")},
+    {{"--speed", ""}, 2, "", Refusal("speed must be one of 1/4, 1/2, 1, 2, 4, not ''")},
+    {{"--speed"}, 2, "", Refusal("missing value after '--speed'")},
 };
 
 class CommandLineRun : public ::testing::TestWithParam<Case> {};
@@ -189,6 +193,20 @@ TEST_P(CommandLineToolkit, PassesWhereAndSessionOptionsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineToolkit, ::testing::ValuesIn(ToolkitCases));
+
+// The speed the animations start at goes to the program, in either spelling,
+// and none of it to the toolkit.
+TEST(CommandLineSpeed, GoesToTheProgram) {
+    for (const QStringList& arguments :
+         {QStringList{"--speed", "1/4"}, QStringList{"--speed=0.25"}}) {
+        const CommandLine::Decision decision =
+            CommandLine::Decide(QStringList{QStringLiteral("quersolt")} + arguments);
+        ASSERT_TRUE(decision.run) << qPrintable(decision.error);
+        EXPECT_EQ(decision.programValues.value(QStringLiteral("speed")),
+                  arguments.last().section(QLatin1Char('='), -1));
+        EXPECT_EQ(decision.toolkitArguments.size(), 1);
+    }
+}
 
 // The toolkit's standard options that would change the picture, the window's
 // size, or the name and icon it is known by, or that are developers' aids.
