@@ -1,20 +1,31 @@
 // SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Measures the program as a person meets it, under the X display of this process:
-// the time from starting it to its first frame of the device on the screen, its
-// peak resident memory after some work (the kernel's VmHWM), and the processor
-// time it takes for a carry or a borrow rippling through every column. Prints
-// medians of several runs.   measure_startup [RUNS]
+// Measures the program as a person meets it, under the X display of this
+// process, each figure beside an anchor measured in the same run, so that the
+// figures compare across machines as ratios:
+//  - the time from starting it to its first frame on the screen, and its peak
+//    resident memory after some work (the kernel's VmHWM), against an empty Qt
+//    Widgets window of the same size (bench/EmptyWindow.cpp);
+//  - the processor time it takes while a carry or a borrow ripples through every
+//    column, at factor 1 and at factor 3 (the desktop's scale), against a bare
+//    program that repaints a strip the size of a moving column at every refresh
+//    (bench/StripRepaint.cpp);
+//  - how long a stroke with a carry and a ripple through every column take at
+//    each speed.
+// Prints medians of several runs.   measure_startup [RUNS]
+// The display must hold the window at factor 3: 1422 x 2100 pixels.
+#include "DevicePicture.h"
 #include "DevicePoints.h"
+#include "DeviceState.h"
 #include "ExpectedPicture.h"
-#include "HitColours.h"
 #include "RealWindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 #include <QThread>
 
@@ -26,16 +37,48 @@
 
 namespace {
 
-// The device's first frame, judged as the window tests judge it. The window
-// opens centred, so where to look is known before it exists.
-bool DeviceShown() {
+constexpr int ClientWidth = 474;
+constexpr int ClientHeight = 700;
+
+// A screenshot of the window's place: the window opens centred, so where to look
+// is known before it exists.
+QImage CentreOfScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
-    const QImage shot =
-        screen->grabWindow(0, (area.width() - 474) / 2, (area.height() - 700) / 2, 474, 700)
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    return RealWindow::ShowsTheDevice(shot, 1);
+    return screen
+        ->grabWindow(0, (area.width() - ClientWidth) / 2, (area.height() - ClientHeight) / 2,
+                     ClientWidth, ClientHeight)
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The device's first frame, judged as the window tests judge it.
+bool DeviceShown() {
+    return RealWindow::ShowsTheDevice(CentreOfScreen(), 1);
+}
+
+// The empty window's first frame: white throughout, where the bare screen is
+// black.
+bool EmptyWindowShown() {
+    const QImage shot = CentreOfScreen();
+    for (int y = 0; y < shot.height(); y += 7) {
+        for (int x = 0; x < shot.width(); x += 7) {
+            if (shot.pixel(x, y) != qRgb(255, 255, 255)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool WaitUntil(bool (*shown)(), const QElapsedTimer& clock) {
+    while (!shown()) {
+        if (clock.elapsed() > RealWindow::PatientMs) {
+            return false;
+        }
+        QThread::usleep(500);
+    }
+    return true;
 }
 
 long PeakResidentKiB(qint64 pid) {
@@ -63,11 +106,121 @@ double ProcessorSeconds(qint64 pid) {
     return (fields.value(11).toLong() + fields.value(12).toLong()) / double(sysconf(_SC_CLK_TCK));
 }
 
+template <typename T> T Median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+QString Anchor(const char* name) {
+    return QStringLiteral(QUERSOLT_BENCH_DIR "/") + QLatin1String(name);
+}
+
+// An anchor program, ended when done with.
+class AnchorProcess {
+public:
+    AnchorProcess(const char* name, const QStringList& arguments) {
+        process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        process_.start(Anchor(name), arguments);
+        process_.waitForStarted();
+    }
+    ~AnchorProcess() {
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+    qint64 ProcessId() const { return process_.processId(); }
+
+private:
+    QProcess process_;
+};
+
+struct Start {
+    qint64 firstFrameMs;
+    long peakKiB;
+};
+
+// The program from its start to its first frame, then an entry with a carry and
+// a turning over, then its peak memory.
+std::optional<Start> StartProgram() {
+    RealWindow window{QStringLiteral(QUERSOLT_PROGRAM)};
+    QElapsedTimer clock;
+    clock.start();
+    window.Launch();
+    if (!WaitUntil(DeviceShown, clock)) {
+        std::fprintf(stderr, "the device's first frame never reached the screen\n");
+        return std::nullopt;
+    }
+    const qint64 firstFrame = clock.elapsed();
+    if (!window.Start()) {
+        std::fprintf(stderr, "%s\n", qPrintable(window.Failure()));
+        return std::nullopt;
+    }
+    window.Click(DevicePoints::Digit(0, 9));
+    window.WaitForPicture(PictureOf({9}));
+    window.Click(DevicePoints::Digit(0, 7));
+    window.WaitForPicture(PictureOf({0, 1}));
+    window.Click(DevicePoints::Knob);
+    window.WaitForPicture(PictureOf({0, 1}, false));
+    const long peak = PeakResidentKiB(window.ProcessId());
+    window.Stop();
+    return Start{firstFrame, peak};
+}
+
+std::optional<Start> StartEmptyWindow() {
+    QElapsedTimer clock;
+    clock.start();
+    const AnchorProcess anchor("empty_window", {});
+    if (!WaitUntil(EmptyWindowShown, clock)) {
+        std::fprintf(stderr, "the empty window never reached the screen\n");
+        return std::nullopt;
+    }
+    const qint64 firstFrame = clock.elapsed();
+    return Start{firstFrame, PeakResidentKiB(anchor.ProcessId())};
+}
+
+bool MeasureStart(int runs) {
+    std::vector<qint64> startMs, anchorStartMs;
+    std::vector<long> peakKiB, anchorPeakKiB;
+    for (int run = 0; run < runs; ++run) {
+        const std::optional<Start> program = StartProgram();
+        const std::optional<Start> anchor = StartEmptyWindow();
+        if (!program || !anchor) {
+            return false;
+        }
+        startMs.push_back(program->firstFrameMs);
+        peakKiB.push_back(program->peakKiB);
+        anchorStartMs.push_back(anchor->firstFrameMs);
+        anchorPeakKiB.push_back(anchor->peakKiB);
+        std::printf("run %d: first frame after %lld ms (empty window %lld ms), peak resident %ld "
+                    "KiB (empty window %ld KiB)\n",
+                    run + 1, program->firstFrameMs, anchor->firstFrameMs, program->peakKiB,
+                    anchor->peakKiB);
+    }
+    const double start = double(Median(startMs));
+    const double anchorStart = double(Median(anchorStartMs));
+    const double peak = Median(peakKiB) / 1024.0;
+    const double anchorPeak = Median(anchorPeakKiB) / 1024.0;
+    std::printf("median of %d runs: first frame %.0f ms after the start, %.2f x the empty "
+                "window's %.0f ms\n",
+                runs, start, start / anchorStart, anchorStart);
+    std::printf("median of %d runs: peak resident memory %.1f MiB, %.2f x the empty window's "
+                "%.1f MiB\n",
+                runs, peak, peak / anchorPeak, anchorPeak);
+    return true;
+}
+
 // One ripple through every column: from zero, 1 taken away on the subtraction
 // face (every column borrows and ends at F), or from all F, 1 added on the
 // addition face. Returns the share of one core the program used from the click
-// until the ripple's end was on the screen.
-double RippleLoad(RealWindow& window, bool additionSide) {
+// until the ripple's end was on the screen, and how long that took.
+struct Ripple {
+    double load;
+    int ms;
+};
+
+Ripple RippleThroughEveryColumn(RealWindow& window, bool additionSide) {
     const QImage end =
         additionSide ? PictureOf({}, true) : PictureOf({15, 15, 15, 15, 15, 15, 15, 15, 15}, false);
     const double before = ProcessorSeconds(window.ProcessId());
@@ -75,12 +228,103 @@ double RippleLoad(RealWindow& window, bool additionSide) {
     int took = 0;
     window.WaitForPicture(end, &took);
     const double used = ProcessorSeconds(window.ProcessId()) - before;
-    return took > 0 ? used / (took / 1000.0) : -1;
+    return {took > 0 ? used / (took / 1000.0) : -1, took};
 }
 
-template <typename T> T Median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+// Turns the device over to the face a ripple starts from.
+void ReadyForRipple(RealWindow& window, bool additionSide) {
+    const QImage start =
+        additionSide ? PictureOf({15, 15, 15, 15, 15, 15, 15, 15, 15}, true) : PictureOf({}, false);
+    window.Click(DevicePoints::Knob);
+    window.WaitForPicture(start);
+}
+
+RealWindow::Options AtFactor(int factor, const QStringList& arguments = {}) {
+    RealWindow::Options options;
+    options.scale = factor;
+    options.arguments = arguments;
+    if (factor != 1) {
+        options.environment.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"),
+                                   QString::number(factor));
+    }
+    return options;
+}
+
+// The part of the picture a slide frame hands to the screen: the moving column.
+QSize MovingColumn() {
+    DevicePainter painter;
+    DeviceState state;
+    ApplyStartValues(state);
+    painter.Paint(state, ClientWidth, ClientHeight - 28);
+    state.SliderOffset[3] = 10;
+    painter.Paint(state, ClientWidth, ClientHeight - 28);
+    return painter.ChangedArea().boundingRect().size();
+}
+
+// The strip anchor's share of one core over three seconds, after one to settle.
+double StripLoad(QSize strip) {
+    const AnchorProcess anchor("strip_repaint",
+                               {QString::number(strip.width()), QString::number(strip.height())});
+    QThread::msleep(1000);
+    const double before = ProcessorSeconds(anchor.ProcessId());
+    QElapsedTimer clock;
+    clock.start();
+    QThread::msleep(3000);
+    return (ProcessorSeconds(anchor.ProcessId()) - before) / (clock.elapsed() / 1000.0);
+}
+
+bool MeasureRippleLoad(int factor) {
+    RealWindow window{QStringLiteral(QUERSOLT_PROGRAM), AtFactor(factor)};
+    if (!window.Start()) {
+        std::fprintf(stderr, "%s\n", qPrintable(window.Failure()));
+        return false;
+    }
+    const QSize strip = MovingColumn() * factor;
+    std::vector<double> loads, anchorLoads;
+    for (int ripple = 0; ripple < 6; ++ripple) {
+        // Subtraction first, from zero; then addition, from all F; ...
+        const bool additionSide = ripple % 2 == 1;
+        ReadyForRipple(window, additionSide);
+        loads.push_back(RippleThroughEveryColumn(window, additionSide).load);
+        anchorLoads.push_back(StripLoad(strip));
+        std::printf("factor %d, ripple %d: %.1f %% of one core; the strip of %d x %d %.1f %%\n",
+                    factor, ripple + 1, 100 * loads.back(), strip.width(), strip.height(),
+                    100 * anchorLoads.back());
+    }
+    window.Stop();
+    const double load = Median(loads);
+    const double anchor = Median(anchorLoads);
+    std::printf("factor %d, median of %zu ripples through every column: %.1f %% of one core, "
+                "%.2f x the strip's %.1f %%\n",
+                factor, loads.size(), 100 * load, load / anchor, 100 * anchor);
+    return true;
+}
+
+// A stroke with a carry (9, then 7 added) and a ripple through every column
+// (zero turned over, 1 taken away), at each speed.
+bool MeasureDurations() {
+    for (const char* speed : {"1/4", "1/2", "1", "2", "4"}) {
+        RealWindow window{QStringLiteral(QUERSOLT_PROGRAM),
+                          AtFactor(1, {QStringLiteral("--speed"), QLatin1String(speed)})};
+        if (!window.Start()) {
+            std::fprintf(stderr, "%s\n", qPrintable(window.Failure()));
+            return false;
+        }
+        window.Click(DevicePoints::Digit(0, 9));
+        window.WaitForPicture(PictureOf({9}));
+        int stroke = 0;
+        window.Click(DevicePoints::Digit(0, 7));
+        window.WaitForPicture(PictureOf({0, 1}), &stroke);
+        window.Click(DevicePoints::ClearingBar);
+        window.WaitForPicture(PictureOf({}));
+        ReadyForRipple(window, false);
+        const Ripple ripple = RippleThroughEveryColumn(window, false);
+        window.Stop();
+        std::printf("speed %s: a stroke with a carry %.2f s, a ripple through every column %.1f "
+                    "s\n",
+                    speed, stroke / 1000.0, ripple.ms / 1000.0);
+    }
+    return true;
 }
 
 } // namespace
@@ -88,60 +332,7 @@ template <typename T> T Median(std::vector<T> values) {
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
-    std::vector<qint64> startMs;
-    std::vector<long> peakKiB;
-    for (int run = 0; run < runs; ++run) {
-        RealWindow window{QStringLiteral(QUERSOLT_PROGRAM)};
-        QElapsedTimer clock;
-        clock.start();
-        window.Launch();
-        bool shown = false;
-        while (!(shown = DeviceShown()) && clock.elapsed() < RealWindow::PatientMs) {
-            QThread::usleep(500);
-        }
-        startMs.push_back(clock.elapsed());
-        if (!shown) {
-            std::fprintf(stderr, "the device's first frame never reached the screen\n");
-            return 1;
-        }
-        if (!window.Start()) {
-            std::fprintf(stderr, "%s\n", qPrintable(window.Failure()));
-            return 1;
-        }
-        // Some work: an entry with a carry and a turning over, then the peak.
-        window.Click(DevicePoints::Digit(0, 9));
-        window.WaitForPicture(PictureOf({9}));
-        window.Click(DevicePoints::Digit(0, 7));
-        window.WaitForPicture(PictureOf({0, 1}));
-        window.Click(DevicePoints::Knob);
-        window.WaitForPicture(PictureOf({0, 1}, false));
-        peakKiB.push_back(PeakResidentKiB(window.ProcessId()));
-        window.Stop();
-        std::printf("run %d: first frame after %lld ms, peak resident %ld KiB\n", run + 1,
-                    startMs.back(), peakKiB.back());
-    }
-    std::printf("median of %d runs: first frame %lld ms after the start, peak resident memory "
-                "%.1f MiB\n",
-                runs, Median(startMs), Median(peakKiB) / 1024.0);
-
-    RealWindow window{QStringLiteral(QUERSOLT_PROGRAM)};
-    if (!window.Start()) {
-        std::fprintf(stderr, "%s\n", qPrintable(window.Failure()));
-        return 1;
-    }
-    std::vector<double> loads;
-    for (int ripple = 0; ripple < 6; ++ripple) {
-        // Subtraction first, from zero; then addition, from all F; ...
-        const bool additionSide = ripple % 2 == 1;
-        const QImage start = additionSide ? PictureOf({15, 15, 15, 15, 15, 15, 15, 15, 15}, true)
-                                          : PictureOf({}, false);
-        window.Click(DevicePoints::Knob);
-        window.WaitForPicture(start);
-        loads.push_back(RippleLoad(window, additionSide));
-        std::printf("ripple %d: %.1f %% of one core\n", ripple + 1, 100 * loads.back());
-    }
-    window.Stop();
-    std::printf("median of %zu ripples through every column: %.1f %% of one core\n", loads.size(),
-                100 * Median(loads));
-    return 0;
+    const bool measured =
+        MeasureStart(runs) && MeasureRippleLoad(1) && MeasureRippleLoad(3) && MeasureDurations();
+    return measured ? 0 : 1;
 }
