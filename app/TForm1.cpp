@@ -10,6 +10,7 @@
 #include "TitleStrip.h"
 #include "WaylandWindowHints.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -157,12 +158,16 @@ void TForm1::SetUpPaceKeys() {
 }
 
 // "Tavimor-Quersolt (speed 1/4, paused)"; the name alone at the device's own
-// pace. A screen reader hears of the window's new name from the toolkit.
+// pace. The window is named by its title for a screen reader too, but the
+// toolkit does not tell it of a new title: the window does, and the bridge to
+// the screen reader sends the new name with the notice.
 void TForm1::ShowPaceInTitle() {
     const QString note = host_.Pace().Note();
     const QString title =
         note.isEmpty() ? Caption() : QStringLiteral("%1 (%2)").arg(Caption(), note);
     setWindowTitle(title);
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     if (Title != nullptr) {
         Title->SetCaption(title);
     }
