@@ -331,6 +331,8 @@ bool MeasureDurations() {
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
+    // Each figure as it comes, also into a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     const bool measured =
         MeasureStart(runs) && MeasureRippleLoad(1) && MeasureRippleLoad(3) && MeasureDurations();

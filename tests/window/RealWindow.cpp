@@ -69,9 +69,10 @@ bool RealWindow::Start() {
         failure_ = QStringLiteral("the program did not start: ") + process_.errorString();
         return false;
     }
-    // Exact title, first match; --sync waits until the window exists.
+    // The exact title, or the title with a note after it ("Tavimor-Quersolt
+    // (speed 1/4)"), first match; --sync waits until the window exists.
     const bool nested = !options_.compositorClass.isEmpty();
-    const QString pattern = QStringLiteral("^%1$").arg(QString::fromLatin1(Title));
+    const QString pattern = QStringLiteral("^%1( \\(.*\\))?$").arg(QString::fromLatin1(Title));
     const QString found =
         nested ? FindCompositorWindow()
                : Xdotool({QStringLiteral("search"), QStringLiteral("--sync"),

@@ -14,6 +14,8 @@
 //  8. The clearing bar clears everything.
 //  9. Closing the window in the middle of an animation ends the program at once.
 // 10. Two numbers pasted from the clipboard are added, the sum copied back out.
+// 11. Started at a quarter of the pace, a stroke is paused, stepped and resumed
+//     by keys, and the title says so.
 #include "ColourPrinting.h"
 #include "DeviceColours.h"
 #include "DevicePicture.h"
@@ -236,6 +238,66 @@ TEST_F(Tour, PastedNumbersAreAddedAndTheSumCopiedBackOut) {
     const DeviceState turned = Showing({10, 3, 9, 2}, false);
     EXPECT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf(turned)), turned), 0)
         << "a paste of hello changed the device";
+}
+
+// The window's name as the X server has it.
+QString WindowName(const RealWindow& window) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window.WindowId()});
+    xdotool.waitForFinished(5000);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+bool NameBecomes(const RealWindow& window, const QString& name) {
+    QElapsedTimer clock;
+    clock.start();
+    while (WindowName(window) != name && clock.elapsed() < RealWindow::PatientMs) {
+        QThread::msleep(20);
+    }
+    return WindowName(window) == name;
+}
+
+// Which frame of a stroke of 15 from 0 in column 0 the screenshot shows: the
+// slider displaced downwards by 2 pixels a frame; -1 for none.
+int StrokeFrameShown(const QImage& shot) {
+    DeviceState state = Showing({});
+    for (int frame = 0; 2 * frame <= 15 * G.StepHeight; ++frame) {
+        state.SliderOffset[0] = -2 * frame;
+        if (PixelsUnlike(shot, PictureOf(state)) == 0) {
+            return frame;
+        }
+    }
+    return -1;
+}
+
+TEST(TourAtAQuarterPace, AStrokeIsPausedSteppedAndResumedByKeys) {
+    RealWindow::Options options;
+    options.arguments = QStringList{QStringLiteral("--speed"), QStringLiteral("1/4")};
+    RealWindow window{ProgramUnderTest(), options};
+    ASSERT_TRUE(window.Start()) << qPrintable(window.Failure());
+    EXPECT_TRUE(NameBecomes(window, QStringLiteral("Tavimor-Quersolt (speed 1/4)")));
+
+    // 15 steps at a quarter of the pace: some 130 frames of 20 ms.
+    window.Click(Digit(0, 15));
+    window.WaitFor([](const QImage& now) { return StrokeFrameShown(now) > 0; });
+    window.Key(QStringLiteral("p"));
+    ASSERT_TRUE(NameBecomes(window, QStringLiteral("Tavimor-Quersolt (speed 1/4, paused)")));
+    const int paused = StrokeFrameShown(
+        window.WaitFor([](const QImage& now) { return StrokeFrameShown(now) >= 0; }));
+    ASSERT_GT(paused, 0);
+    // A step shows a later frame of the stroke, and the stroke stays paused.
+    window.Key(QStringLiteral("Right"));
+    const int stepped = StrokeFrameShown(
+        window.WaitFor([&](const QImage& now) { return StrokeFrameShown(now) > paused; }));
+    EXPECT_GT(stepped, paused);
+    EXPECT_EQ(WindowName(window), QStringLiteral("Tavimor-Quersolt (speed 1/4, paused)"));
+
+    window.Key(QStringLiteral("p"));
+    const DeviceState end = Showing({15});
+    EXPECT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf(end)), end), 0);
+    EXPECT_TRUE(NameBecomes(window, QStringLiteral("Tavimor-Quersolt (speed 1/4)")));
+    window.Key(QStringLiteral("bracketright"));
+    EXPECT_TRUE(NameBecomes(window, QStringLiteral("Tavimor-Quersolt (speed 1/2)")));
 }
 
 } // namespace
