@@ -53,7 +53,7 @@ bool IsModifierAlone(const QKeyEvent& key) {
 } // namespace
 
 AnimationKeys::AnimationKeys(AnimationPace& pace, QWidget& window, QWidget* exempt)
-    : QObject(&window), pace_(pace), window_(window), exempt_(exempt) {
+    : pace_(pace), window_(window), exempt_(exempt) {
     // Installed on the application: a key reaches the focused control first,
     // and the checkbox would take the arrows for itself.
     QCoreApplication::instance()->installEventFilter(this);

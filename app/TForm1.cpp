@@ -68,6 +68,8 @@ TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold, int scale)
     CentreOnScreen();
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::SetUpWindow() {
     setWindowTitle(Caption());
     // A fixed dialog frame with the system menu and the close box only.
@@ -153,7 +155,7 @@ void TForm1::SetUpPanel() {
 }
 
 void TForm1::SetUpPaceKeys() {
-    paceKeys_ = new AnimationKeys(host_.Pace(), *this, Title);
+    paceKeys_ = std::make_unique<AnimationKeys>(host_.Pace(), *this, Title);
     host_.Pace().OnNoteChanged = [this] { ShowPaceInTitle(); };
 }
 

@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class AnimationKeys;
 class QCheckBox;
 class TPaintBox;
@@ -40,6 +42,7 @@ public:
     // drive the form by the thousand events run it unpaced.
     explicit TForm1(QWidget* parent = nullptr,
                     std::chrono::microseconds frameHold = FormHost::FrameHold, int scale = 1);
+    ~TForm1() override;
 
     DeviceState& State() { return state_; }
     const DeviceState& State() const { return state_; }
@@ -106,7 +109,8 @@ private:
     KeyboardAndClipboard keys_{state_, host_};
     int scale_;
     bool ownTitleBar_;
-    AnimationKeys* paceKeys_ = nullptr;
+    // Gone before the host whose pace it sets, and with it the watch it keeps.
+    std::unique_ptr<AnimationKeys> paceKeys_;
     bool started_ = false;
     bool closed_ = false;
 };

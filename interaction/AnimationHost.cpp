@@ -14,6 +14,16 @@ void AnimationHost::ShowFrame(Frame frame) {
     if (WindowClosed()) {
         return;
     }
+    // The clearing and the turning over handle nothing between their frames,
+    // but a person must still be able to pause them. Before each frame, not
+    // after: a press that comes once the last frame is on the screen waits for
+    // the animation's end, as it would without the pace keys.
+    if (pace_.InputMeanwhile() == Input::Refused) {
+        HandleMessages(Input::Refused, Wait::No);
+        if (WindowClosed()) {
+            return;
+        }
+    }
     FrameComing(frame);
     if (frame == Frame::Seen) {
         HoldFrame(FrameHold());
@@ -22,13 +32,6 @@ void AnimationHost::ShowFrame(Frame frame) {
     if (frame == Frame::Seen) {
         pacer_.FrameShown();
         pace_.FrameShown();
-    }
-    // The clearing and the turning over handle nothing between their frames,
-    // but a person must still be able to pause them.
-    if (pace_.InputMeanwhile() == Input::Refused) {
-        HandleMessages(Input::Refused, Wait::No);
-    }
-    if (frame == Frame::Seen) {
         WaitWhilePaused();
     }
 }

@@ -21,6 +21,7 @@
 #include "ExpectedPicture.h"
 #include "RealWindow.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -94,16 +95,21 @@ long PeakResidentKiB(qint64 pid) {
     return -1;
 }
 
-// The processor time the process has used so far, user and system, in seconds.
+// The processor time the process has used so far, all its threads (the
+// toolkit's reader of X events among them), in seconds. The scheduler counts it
+// in nanoseconds (the first field of each thread's schedstat), where the
+// process's own statistics count hundredths of a second, too coarse for a bare
+// program's few per cent over a few seconds.
 double ProcessorSeconds(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) {
-        return -1;
+    const QDir threads(QStringLiteral("/proc/%1/task").arg(pid));
+    double seconds = 0;
+    for (const QString& thread : threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(threads.filePath(thread + QStringLiteral("/schedstat")));
+        if (schedstat.open(QIODevice::ReadOnly)) {
+            seconds += schedstat.readAll().split(' ').value(0).toDouble() / 1e9;
+        }
     }
-    // Fields 14 and 15, counted after the command's closing parenthesis.
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return (fields.value(11).toLong() + fields.value(12).toLong()) / double(sysconf(_SC_CLK_TCK));
+    return seconds;
 }
 
 template <typename T> T Median(std::vector<T> values) {
@@ -224,9 +230,11 @@ Ripple RippleThroughEveryColumn(RealWindow& window, bool additionSide) {
     const QImage end =
         additionSide ? PictureOf({}, true) : PictureOf({15, 15, 15, 15, 15, 15, 15, 15, 15}, false);
     const double before = ProcessorSeconds(window.ProcessId());
+    QElapsedTimer clock;
+    clock.start();
     window.Click(DevicePoints::Digit(0, 1));
-    int took = 0;
-    window.WaitForPicture(end, &took);
+    window.WaitForPicture(end);
+    const int took = int(clock.elapsed());
     const double used = ProcessorSeconds(window.ProcessId()) - before;
     return {took > 0 ? used / (took / 1000.0) : -1, took};
 }
@@ -261,7 +269,7 @@ QSize MovingColumn() {
     return painter.ChangedArea().boundingRect().size();
 }
 
-// The strip anchor's share of one core over three seconds, after one to settle.
+// The strip anchor's share of one core over five seconds, after one to settle.
 double StripLoad(QSize strip) {
     const AnchorProcess anchor("strip_repaint",
                                {QString::number(strip.width()), QString::number(strip.height())});
@@ -269,7 +277,7 @@ double StripLoad(QSize strip) {
     const double before = ProcessorSeconds(anchor.ProcessId());
     QElapsedTimer clock;
     clock.start();
-    QThread::msleep(3000);
+    QThread::msleep(5000);
     return (ProcessorSeconds(anchor.ProcessId()) - before) / (clock.elapsed() / 1000.0);
 }
 
@@ -312,9 +320,13 @@ bool MeasureDurations() {
         }
         window.Click(DevicePoints::Digit(0, 9));
         window.WaitForPicture(PictureOf({9}));
-        int stroke = 0;
+        // From before the click (a click through xdotool takes a while) to the
+        // end on the screen.
+        QElapsedTimer clock;
+        clock.start();
         window.Click(DevicePoints::Digit(0, 7));
-        window.WaitForPicture(PictureOf({0, 1}), &stroke);
+        window.WaitForPicture(PictureOf({0, 1}));
+        const qint64 stroke = clock.elapsed();
         window.Click(DevicePoints::ClearingBar);
         window.WaitForPicture(PictureOf({}));
         ReadyForRipple(window, false);
