@@ -140,13 +140,18 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     if (scale_ == 1) {
         painter.drawImage(event->rect(), picture_, event->rect());
     } else {
-        // The picture pixels the region touches, each drawn as a block: without
-        // smooth transformation the painter repeats pixels, it does not blend them.
+        // The picture pixels the region touches, each drawn as a block.
         const QRect region = event->rect();
         const QRect source(QPoint(region.left() / scale_, region.top() / scale_),
                            QPoint(region.right() / scale_, region.bottom() / scale_));
-        painter.drawImage(QRect(source.topLeft() * scale_, source.size() * scale_), picture_,
-                          source);
+        if (picture_.depth() == 32) {
+            painter.drawImage(source.topLeft() * scale_, Blocks(source),
+                              QRect(QPoint(0, 0), source.size() * scale_));
+        } else {
+            // Without smooth transformation the painter repeats pixels too.
+            painter.drawImage(QRect(source.topLeft() * scale_, source.size() * scale_), picture_,
+                              source);
+        }
     }
     // A picture composed for this paint may have changed more than it covers.
     if ((QRegion(unflushed_) - event->region()).isEmpty()) {
@@ -155,6 +160,33 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     if (!unflushed_.isEmpty() && !flushTimer_.isActive()) {
         flushTimer_.start(0);
     }
+}
+
+// The painter could scale the picture itself, and without smooth transformation
+// it repeats pixels rather than blending them; but it works out the source of
+// every screen pixel on its own, which at factor 3 costs as much as the rest of
+// an animation frame. Repeating each pixel along a row and then each row is a
+// plain fill and copy, and the painter then copies the blocks one to one.
+const QImage& TPaintBox::Blocks(const QRect& source) {
+    const QSize size = source.size() * scale_;
+    if (blocks_.width() < size.width() || blocks_.height() < size.height() ||
+        blocks_.format() != picture_.format()) {
+        blocks_ = QImage(size.expandedTo(blocks_.size()), picture_.format());
+    }
+    const std::size_t rowBytes = std::size_t(size.width()) * sizeof(quint32);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* from =
+            reinterpret_cast<const quint32*>(picture_.constScanLine(source.top() + y)) +
+            source.left();
+        auto* row = reinterpret_cast<quint32*>(blocks_.scanLine(y * scale_));
+        for (int x = 0; x < source.width(); ++x) {
+            std::fill_n(row + x * scale_, scale_, from[x]);
+        }
+        for (int repeat = 1; repeat < scale_; ++repeat) {
+            CopyBytes(blocks_.scanLine(y * scale_ + repeat), row, rowBytes);
+        }
+    }
+    return blocks_;
 }
 
 QPoint TPaintBox::PicturePoint(QPointF inBox) const {

@@ -78,9 +78,13 @@ private:
     void FlushToScreen();
     // The time between two refreshes of the screen the box is on.
     int RefreshMilliseconds() const;
+    // The picture's pixels within `source` as blocks of Scale() x Scale(),
+    // from the top-left of the image returned; for a picture of 32-bit pixels.
+    const QImage& Blocks(const QRect& source);
 
     int scale_ = 1;
     QImage picture_;
+    QImage blocks_;           // scratch for Blocks, kept between paints
     bool presenting_ = false; // a paint event that only shows the picture given
     // A display shows a new picture once per refresh (60 times a second,
     // mostly), while an animation draws up to 200 frames a second. Frames

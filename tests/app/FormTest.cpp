@@ -355,6 +355,31 @@ TEST(PaintBox, FramesWithinARefreshShareOneRepaint) {
     EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), frame);
 }
 
+// Scaled by 3, every picture pixel is a 3 x 3 block on the screen, also where
+// a repaint covers part of a block only.
+TEST(PaintBox, AtFactorThreeEveryPixelIsABlock) {
+    TPaintBox box(nullptr, 3);
+    box.resize(60, 30);
+    QImage picture(20, 10, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, qRgb(10 * x, 20 * y, (x * y) % 256));
+        }
+    }
+    box.Present(picture);
+    for (const QRect area : {QRect(0, 0, 60, 30), QRect(4, 5, 22, 13), QRect(59, 29, 1, 1)}) {
+        QImage screen(60, 30, QImage::Format_RGB32);
+        screen.fill(Qt::black);
+        box.render(&screen, area.topLeft(), QRegion(area));
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                ASSERT_EQ(screen.pixel(x, y), picture.pixel(x / 3, y / 3))
+                    << "screen pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
 // An orange star, solid, on a transparent ground, 64 x 64 in at most 256 colours.
 TEST(ProgramIcon, IsAnOrangeStarOnTransparentGround) {
     const QImage icon = DrawProgramIcon();
