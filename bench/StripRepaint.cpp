@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The anchor for the processor share of a ripple: the least a Qt Widgets
-// program does that puts a strip the size of a moving column on the screen at
-// every refresh of the display. It repaints the strip in another shade at each
-// refresh, through the toolkit's own repaint, as the program's paint box does;
-// nothing is composed.   strip_repaint WIDTH HEIGHT   (screen pixels)
+// program does that puts a picture of a strip the size of a moving column on
+// the screen at every refresh of the display. It shows one of two ready
+// pictures by turns, copied one to one through the toolkit's own repaint, as
+// the program's paint box shows its frames; nothing is composed.
+//   strip_repaint WIDTH HEIGHT   (screen pixels)
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,6 +22,11 @@ class Strip : public QWidget {
 public:
     Strip(int width, int height) {
         setFixedSize(width, height);
+        for (QImage& picture : pictures_) {
+            picture = QImage(width, height, QImage::Format_RGB32);
+        }
+        pictures_[0].fill(QColor(230, 230, 230));
+        pictures_[1].fill(QColor(200, 0, 0));
         setAttribute(Qt::WA_OpaquePaintEvent);
         const QScreen* shown = QGuiApplication::primaryScreen();
         const double rate = shown->refreshRate() > 1.0 ? shown->refreshRate() : 60.0;
@@ -35,10 +41,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        painter.fillRect(event->rect(), shade_ == 0 ? QColor(230, 230, 230) : QColor(200, 0, 0));
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(event->rect(), pictures_[shade_], event->rect());
     }
 
 private:
+    QImage pictures_[2];
     QTimer refresh_;
     int shade_ = 0;
 };
