@@ -270,14 +270,22 @@ QSize MovingColumn() {
 }
 
 // The strip anchor's share of one core over five seconds, after one to settle.
-double StripLoad(QSize strip) {
+// Meanwhile the screen is grabbed as often, and as large, as while the program's
+// ripple is awaited (RealWindow::WaitFor): the X server and the memory are as
+// busy for the anchor as for the program, at either factor.
+double StripLoad(QSize strip, QSize window) {
     const AnchorProcess anchor("strip_repaint",
                                {QString::number(strip.width()), QString::number(strip.height())});
     QThread::msleep(1000);
     const double before = ProcessorSeconds(anchor.ProcessId());
     QElapsedTimer clock;
     clock.start();
-    QThread::msleep(5000);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    constexpr int PollMs = 50;
+    while (clock.elapsed() < 5000) {
+        screen->grabWindow(0, 0, 0, window.width(), window.height()).toImage();
+        QThread::msleep(PollMs);
+    }
     return (ProcessorSeconds(anchor.ProcessId()) - before) / (clock.elapsed() / 1000.0);
 }
 
@@ -294,7 +302,7 @@ bool MeasureRippleLoad(int factor) {
         const bool additionSide = ripple % 2 == 1;
         ReadyForRipple(window, additionSide);
         loads.push_back(RippleThroughEveryColumn(window, additionSide).load);
-        anchorLoads.push_back(StripLoad(strip));
+        anchorLoads.push_back(StripLoad(strip, QSize(ClientWidth, ClientHeight) * factor));
         std::printf("factor %d, ripple %d: %.1f %% of one core; the strip of %d x %d %.1f %%\n",
                     factor, ripple + 1, 100 * loads.back(), strip.width(), strip.height(),
                     100 * anchorLoads.back());
