@@ -5,8 +5,9 @@
 // program does that puts a picture of a strip the size of a moving column on
 // the screen at every refresh of the display. It shows one of two ready
 // pictures by turns, copied one to one through the toolkit's own repaint, as
-// the program's paint box shows its frames; nothing is composed.
-//   strip_repaint WIDTH HEIGHT   (screen pixels)
+// the program's paint box shows its frames, in a window as large as the
+// program's; nothing is composed.
+//   strip_repaint WIDTH HEIGHT WINDOW_WIDTH WINDOW_HEIGHT   (screen pixels)
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,8 +21,8 @@ namespace {
 
 class Strip : public QWidget {
 public:
-    Strip(int width, int height) {
-        setFixedSize(width, height);
+    Strip(int width, int height, QSize window) : strip_(0, 0, width, height) {
+        setFixedSize(window.expandedTo(strip_.size()));
         for (QImage& picture : pictures_) {
             picture = QImage(width, height, QImage::Format_RGB32);
         }
@@ -32,7 +33,7 @@ public:
         const double rate = shown->refreshRate() > 1.0 ? shown->refreshRate() : 60.0;
         connect(&refresh_, &QTimer::timeout, this, [this] {
             shade_ = (shade_ + 1) % 2;
-            repaint();
+            repaint(strip_);
         });
         refresh_.setTimerType(Qt::PreciseTimer);
         refresh_.start(int(1000.0 / rate));
@@ -42,10 +43,15 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(event->rect(), pictures_[shade_], event->rect());
+        if (!strip_.contains(event->rect())) {
+            painter.fillRect(event->rect(), Qt::white); // the first paint of the window
+        }
+        const QRect area = event->rect() & strip_;
+        painter.drawImage(area, pictures_[shade_], area);
     }
 
 private:
+    QRect strip_;
     QImage pictures_[2];
     QTimer refresh_;
     int shade_ = 0;
@@ -55,12 +61,13 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const int width = argc > 2 ? std::atoi(argv[1]) : 0;
-    const int height = argc > 2 ? std::atoi(argv[2]) : 0;
+    const int width = argc > 4 ? std::atoi(argv[1]) : 0;
+    const int height = argc > 4 ? std::atoi(argv[2]) : 0;
+    const QSize window(argc > 4 ? std::atoi(argv[3]) : 0, argc > 4 ? std::atoi(argv[4]) : 0);
     if (width <= 0 || height <= 0) {
         return 2;
     }
-    Strip strip(width, height);
+    Strip strip(width, height, window);
     strip.setWindowTitle(QStringLiteral("Strip repaint"));
     strip.show();
     return application.exec();

@@ -275,7 +275,8 @@ QSize MovingColumn() {
 // busy for the anchor as for the program, at either factor.
 double StripLoad(QSize strip, QSize window) {
     const AnchorProcess anchor("strip_repaint",
-                               {QString::number(strip.width()), QString::number(strip.height())});
+                               {QString::number(strip.width()), QString::number(strip.height()),
+                                QString::number(window.width()), QString::number(window.height())});
     QThread::msleep(1000);
     const double before = ProcessorSeconds(anchor.ProcessId());
     QElapsedTimer clock;
