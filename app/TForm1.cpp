@@ -48,7 +48,7 @@ void PaintWhite(QWidget* widget) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold, int scale)
-    : QWidget(parent), host_(*this, frameHold), scale_(std::max(1, scale)),
+    : QWidget(parent), host_(*this, frameHold), desktopScale_(std::max(1, scale)),
       // A Wayland compositor need not draw title bars, and the toolkit's
       // stand-in offers maximise and minimise boxes: where the compositor
       // draws none, the window draws its own.
@@ -58,6 +58,7 @@ TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold, int scale)
     SetUpTitleStrip();
     SetUpPaintBox();
     SetUpPanel();
+    LayOut();
     CentreOnScreen();
 }
 
@@ -69,22 +70,7 @@ void TForm1::SetUpWindow() {
     setWindowFlags(ownTitleBar_ ? Qt::Window | Qt::FramelessWindowHint
                                 : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    if (WaylandWindowHints::OnWayland()) {
-        // A Wayland compositor may maximise a window whatever its size limits
-        // say, and then ends the connection of a client that does not take the
-        // size it was given. So the window takes any larger size for the moment
-        // it is asked to, and returns to its own at once (KeepFixedWindow); the
-        // compositor hears of the fixed size all the same (WaylandWindowHints).
-        setMinimumSize(WindowSize());
-        resize(WindowSize());
-    } else {
-        setFixedSize(WindowSize());
-    }
     PaintWhite(this);
-
-    QFont controlFont(QStringLiteral("Verdana"));
-    controlFont.setPixelSize(Scaled(ControlFontPixels));
-    setFont(controlFont);
 
     // The keyboard focus rests on the device or on the checkbox, never on the
     // form itself.
@@ -101,18 +87,15 @@ int TForm1::ClientTop() const {
 }
 
 void TForm1::SetUpTitleStrip() {
-    if (!ownTitleBar_) {
-        return;
+    if (ownTitleBar_) {
+        Title = new TitleStrip(windowTitle(), Scale(), this);
     }
-    Title = new TitleStrip(windowTitle(), scale_, this);
-    Title->setGeometry(0, 0, Scaled(ClientWidth), Scaled(TitleStrip::Height));
 }
 
 void TForm1::SetUpPaintBox() {
-    PB11 = new TPaintBox(this, scale_);
+    PB11 = new TPaintBox(this, Scale());
     PB11->setObjectName(QStringLiteral("PB11"));
     PB11->setAccessibleName(Accessibility::DeviceName);
-    PB11->setGeometry(0, ClientTop(), Scaled(ClientWidth), Scaled(ClientHeight - PanelHeight));
     PB11->OnPaint = [this] { PB11Paint(); };
     PB11->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         PB11MouseDown(button, shift, x, y);
@@ -128,21 +111,68 @@ void TForm1::SetUpPaintBox() {
 void TForm1::SetUpPanel() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, ClientTop() + Scaled(ClientHeight - PanelHeight), Scaled(ClientWidth),
-                        Scaled(PanelHeight));
     PaintWhite(Panel1);
 
     CheckBox1 = new QCheckBox(QStringLiteral("Automatik verwenden"), Panel1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    auto* style = new ScaledCheckStyle(scale_);
-    style->setParent(CheckBox1);
-    CheckBox1->setStyle(style);
-    CheckBox1->setGeometry(Scaled(CheckBoxLeft), Scaled(CheckBoxTop), Scaled(CheckBoxWidth),
-                           Scaled(CheckBoxHeight));
+    StyleCheckBox();
     CheckBox1->setChecked(true);
     // Reached with Tab and Shift+Tab from the device, and by a click.
     CheckBox1->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(PB11, CheckBox1);
+}
+
+void TForm1::LayOut() {
+    FixWindowSize();
+    QFont controlFont(QStringLiteral("Verdana"));
+    controlFont.setPixelSize(Scaled(ControlFontPixels));
+    setFont(controlFont);
+    if (Title != nullptr) {
+        Title->setGeometry(0, 0, Scaled(ClientWidth), Scaled(TitleStrip::Height));
+    }
+    PB11->SetScale(Scale());
+    PB11->setGeometry(0, ClientTop(), Scaled(ClientWidth), Scaled(ClientHeight - PanelHeight));
+    LayOutControls();
+}
+
+void TForm1::FixWindowSize() {
+    if (WaylandWindowHints::OnWayland()) {
+        // A Wayland compositor may maximise a window whatever its size limits
+        // say, and then ends the connection of a client that does not take the
+        // size it was given. So the window takes any larger size for the moment
+        // it is asked to, and returns to its own at once (KeepFixedWindow); the
+        // compositor hears of the fixed size all the same (WaylandWindowHints).
+        setMinimumSize(WindowSize());
+        resize(WindowSize());
+    } else {
+        setFixedSize(WindowSize());
+    }
+}
+
+void TForm1::LayOutControls() {
+    Panel1->setGeometry(0, ClientTop() + Scaled(ClientHeight - PanelHeight), Scaled(ClientWidth),
+                        Scaled(PanelHeight));
+    CheckBox1->setGeometry(Scaled(CheckBoxLeft), Scaled(CheckBoxTop), Scaled(CheckBoxWidth),
+                           Scaled(CheckBoxHeight));
+}
+
+void TForm1::StyleCheckBox() {
+    auto* style = new ScaledCheckStyle(Scale());
+    style->setParent(CheckBox1);
+    CheckBox1->setStyle(style);
+}
+
+// The title strip and the checkbox's style draw at the factor they were made
+// for: a new factor, new ones.
+void TForm1::RemakeForScale() {
+    QStyle* const oldStyle = CheckBox1->style();
+    StyleCheckBox();
+    delete oldStyle;
+    if (Title != nullptr) {
+        delete Title;
+        SetUpTitleStrip();
+        Title->show();
+    }
 }
 
 // Before the window is shown its frame is unknown: the client area is centred.
@@ -224,6 +254,55 @@ void TForm1::KeepFixedWindow() {
     });
 }
 
+int TForm1::LargestZoom() const {
+    const QScreen* shown = screen();
+    if (shown == nullptr) {
+        return 1;
+    }
+    const QSize atOne = WindowSize() / zoom_;
+    return WindowZoom::Largest(atOne, shown->availableGeometry().size());
+}
+
+void TForm1::SetZoom(int zoom) {
+    zoom = std::max(1, zoom);
+    if (zoom == zoom_) {
+        return;
+    }
+    const QRect frameBefore = frameGeometry();
+    zoom_ = zoom;
+    RemakeForScale();
+    LayOut();
+    if (!isVisible()) {
+        CentreOnScreen();
+        return;
+    }
+    if (QWindow* handle = windowHandle()) {
+        // The toolkit has just told the compositor the new minimum size alone.
+        WaylandWindowHints::DeclareFixedSize(*handle, WindowSize());
+    }
+    // No Wayland client can place its window: there the compositor decides.
+    if (!WaylandWindowHints::OnWayland() && screen() != nullptr) {
+        const QWindow* handle = windowHandle();
+        const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+        move(WindowZoom::KeepingCentre(frameBefore, size().grownBy(frame),
+                                       screen()->availableGeometry()));
+    }
+}
+
+bool TForm1::ZoomBy(WindowZoom::Step step) {
+    const std::optional<int> zoom = WindowZoom::After(step, zoom_, LargestZoom());
+    if (!zoom) {
+        return false;
+    }
+    SetZoom(*zoom);
+    return true;
+}
+
+void TForm1::RefuseKey() {
+    QApplication::beep();
+    emit KeyRefused();
+}
+
 void TForm1::FormActivate() {
     ApplyStartValues(state_);
 }
@@ -234,13 +313,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    // The zoom changes the view alone: it is taken during an animation too.
+    if (const WindowZoom::Step step = WindowZoom::StepFor(*event); step != WindowZoom::Step::None) {
+        if (!ZoomBy(step)) {
+            RefuseKey();
+        }
+        return;
+    }
     const KeyCommand command = CommandFor(*event);
     if (command == KeyCommand::None) {
         QWidget::keyPressEvent(event);
         return;
     }
     if (!keys_.Perform(command, *QGuiApplication::clipboard())) {
-        QApplication::beep();
+        RefuseKey();
     }
     DescribeDeviceAtRest();
 }

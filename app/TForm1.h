@@ -8,6 +8,7 @@
 #include "FormHost.h"
 #include "KeyboardAndClipboard.h"
 #include "PointerRouting.h"
+#include "WindowZoom.h"
 
 #include <QWidget>
 
@@ -21,9 +22,9 @@ class TitleStrip;
 // pixels, no minimise or maximise box, and opens centred on the screen.
 //
 // On a scaled desktop everything is drawn `scale` times as large: the window,
-// every picture pixel as a block, the checkbox and its label. All sizes below are
-// unscaled pixels. Where the platform leaves the title bar to the program
-// (Wayland), the window draws its own above the client area.
+// every picture pixel as a block, the checkbox and its label; a person's zoom
+// (WindowZoom.h) multiplies that factor. All sizes below are unscaled pixels. Where the platform
+// leaves the title bar to the program (Wayland), the window draws its own above the client area.
 //
 // The form owns the device state for the life of the program and hands it by
 // reference to the drawing and to the pointer handling.
@@ -37,6 +38,7 @@ public:
 
     // `frameHold`: how long each animation frame stays on the screen; tests that
     // drive the form by the thousand events run it unpaced.
+    // `scale`: the desktop's whole factor (DesktopScale.h).
     explicit TForm1(QWidget* parent = nullptr,
                     std::chrono::microseconds frameHold = FormHost::FrameHold, int scale = 1);
 
@@ -62,9 +64,21 @@ public:
     void PB11MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
     bool IsClosed() const { return closed_; }
-    int Scale() const { return scale_; }
+    // The factor everything is drawn at: the desktop's times the zoom.
+    int Scale() const { return desktopScale_ * zoom_; }
+    int Zoom() const { return zoom_; }
+    // The largest zoom whose window fits the screen's available area.
+    int LargestZoom() const;
+    // Draws the whole window `zoom` times as large as the desktop has it,
+    // keeping its centre where the window manager lets it; the device, its
+    // picture and a running animation go on as they were.
+    void SetZoom(int zoom);
     // The window's own title bar, where it draws one; otherwise null.
     TitleStrip* Title = nullptr;
+
+signals:
+    // A key was refused, and the window beeped.
+    void KeyRefused();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,13 +93,22 @@ private:
     void SetUpTitleStrip();
     void SetUpPaintBox();
     void SetUpPanel();
+    // Sizes and places everything at the window's factor.
+    void LayOut();
+    void FixWindowSize();
+    void LayOutControls();
+    void StyleCheckBox();
+    void RemakeForScale();
+    // The zoom keys: false when the step is refused.
+    bool ZoomBy(WindowZoom::Step step);
+    void RefuseKey();
     void CentreOnScreen();
     void CentreFrameOnceKnown(int triesLeft);
     // Undoes what a window manager or compositor imposes on the fixed window
     // anyway: a maximised or full-screen state, or another size.
     void KeepFixedWindow();
     QSize WindowSize() const;
-    int Scaled(int pixels) const { return pixels * scale_; }
+    int Scaled(int pixels) const { return pixels * Scale(); }
     int ClientTop() const;
     // Tells a screen reader what the device shows, once it has come to rest.
     void DescribeDeviceAtRest();
@@ -95,7 +118,8 @@ private:
     FormHost host_;
     PointerRouting routing_{state_, host_};
     KeyboardAndClipboard keys_{state_, host_};
-    int scale_;
+    int desktopScale_;
+    int zoom_ = 1;
     bool ownTitleBar_;
     bool started_ = false;
     bool closed_ = false;

@@ -40,9 +40,11 @@ wait_for_wayland_socket() {
     done
 }
 
-size=1280x1024
+# Tall enough for the window zoomed to twice its size (948 x 1400, 1448 with
+# the program's own title strip), and on a desktop scaled by 2 to four times.
+size=1280x1600
 case "$desktop" in
-scaled-*) size=2560x2048 ;;
+scaled-*) size=2560x2880 ;;
 esac
 # The server picks a free display number itself and tells it (-displayfd), so
 # that desktops started side by side never race for one. -noreset: the server
@@ -120,7 +122,7 @@ mutter)
     printf '[org/gnome/desktop/interface]\nenable-animations=false\n' \
         >"$work/config/glib-2.0/settings/keyfile"
     XDG_CONFIG_HOME="$work/config" GSETTINGS_BACKEND=keyfile \
-        MUTTER_DEBUG_DUMMY_MODE_SPECS=1200x950 mutter --nested --wayland --no-x11 \
+        MUTTER_DEBUG_DUMMY_MODE_SPECS=1200x1560 mutter --nested --wayland --no-x11 \
         --wayland-display=wayland-quersolt >"$work/mutter.log" 2>&1 &
     pids+=($!)
     wait_for_wayland_socket
@@ -133,7 +135,7 @@ weston)
     # to the next test looking for it.
     printf '[shell]\nclose-animation=none\nstartup-animation=none\nfocus-animation=none\n' \
         >"$work/weston.ini"
-    weston --config="$work/weston.ini" --backend=x11-backend.so --width=1200 --height=950 \
+    weston --config="$work/weston.ini" --backend=x11-backend.so --width=1200 --height=1560 \
         --use-pixman --socket=wayland-quersolt --idle-time=0 >"$work/weston.log" 2>&1 &
     pids+=($!)
     wait_for_wayland_socket
