@@ -3,54 +3,163 @@
 
 #include "CommandLine.h"
 
+#include "ExitStatus.h"
+#include "KeyList.h"
+#include "Version.h"
+
 #include <QCommandLineParser>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
-const QString Program = QStringLiteral("quersolt");
+constexpr char Program[] = "quersolt";
+
+// What becomes of an option given on the command line.
+enum class Use {
+    Help,    // prints the usage and ends
+    Version, // prints the version and ends
+    Toolkit, // goes on to the toolkit, spelt with one dash as in every Qt program
+    Program, // its value goes to the program (Decision::programValues), checked first
+};
+
+// Why a value of one of the program's own options is refused ("zoom must be
+// 1 to 4", say), or an empty text for a value the program takes.
+using ValueCheck = QString (*)(const QString& value);
+
+struct Option {
+    const char* name;      // --name; -name for the toolkit's
+    const char* letter;    // -x for the same, or nullptr
+    const char* valueName; // what --help calls its value; nullptr: it takes none
+    Use use;
+    const char* description; // --help's words
+    ValueCheck check = nullptr;
+};
+
+// The command line, one row per option; --help lists them in this order.
+//
+// Of the toolkit's own options only those pass that cannot change the device's
+// picture or the window's size: where the window opens, and what a session
+// manager restarts a program with after a login ("quersolt -session ID -name
+// NAME"). The others are no rows and so are refused: -style, -stylesheet,
+// -reverse and -platformtheme change the picture; -geometry and
+// -qwindowgeometry the fixed window; -title, -qwindowtitle, -icon and
+// -qwindowicon rename the window or change its icon in the window system only,
+// apart from the program's own title strip and what the screen reader is told;
+// and the developers' -plugin, -platformpluginpath, -widgetcount,
+// -qmljsdebugger, -sync, -nograb, -dograb, -visual, -ncols, -cmap and -im load
+// other code or change how the window system is used.
+constexpr Option Options[] = {
+    {"help", "h", nullptr, Use::Help, "show this help and exit"},
+    {"version", nullptr, nullptr, Use::Version, "show the version and exit"},
+    {"platform", nullptr, "NAME", Use::Toolkit, "the toolkit's platform: xcb (X11), wayland, ..."},
+    {"display", nullptr, "DISPLAY", Use::Toolkit, "X11 only: the X display to open the window on"},
+    {"session", nullptr, "ID", Use::Toolkit, "the session a session manager restores"},
+    {"name", nullptr, "NAME", Use::Toolkit, "X11 only: the instance name in the window's class"},
+};
+
+// The width of the first column of --help's tables.
+constexpr int HelpColumn = 25;
+
+QString HelpRow(const QString& left, const char* right) {
+    return QStringLiteral("  %1%2\n").arg(left, -(HelpColumn - 2)).arg(QLatin1String(right));
+}
+
+// How --help spells an option: "-h, --help", "    --version", "-platform NAME".
+QString Spelling(const Option& option) {
+    QString spelling = QLatin1String(option.name);
+    if (option.use == Use::Toolkit) {
+        spelling.prepend(QLatin1Char('-'));
+    } else if (option.letter != nullptr) {
+        spelling = QStringLiteral("-%1, --%2").arg(QLatin1String(option.letter), spelling);
+    } else {
+        spelling.prepend(QStringLiteral("    --"));
+    }
+    if (option.valueName != nullptr) {
+        spelling += QLatin1Char(' ') + QLatin1String(option.valueName);
+    }
+    return spelling;
+}
 
 QString Usage() {
-    return QStringLiteral(
+    QString usage = QStringLiteral(
         "Usage: quersolt [OPTION]...\n"
         "Tavimor-Quersolt: a hexadecimal stylus slide adder. Click a digit on a scale to add\n"
         "it (or, turned over, to take it away), carries and borrows included; untick\n"
         "\"Automatik verwenden\" to drag the sliders by hand.\n"
         "\n"
-        "Keys:\n"
-        "  Ctrl+V, Shift+Insert   enter the clipboard's hexadecimal number\n"
-        "  Ctrl+C, Ctrl+Insert    copy the number in the windows\n"
-        "  +, -                   turn the device to its addition or subtraction face\n"
-        "  Delete                 clear the device\n"
-        "  Tab, Shift+Tab         go between the device and the checkbox\n"
-        "\n"
-        "Options:\n"
-        "  -h, --help             show this help and exit\n"
-        "      --version          show the version and exit\n"
-        "  -platform NAME         the toolkit's platform: xcb (X11), wayland, ...\n"
-        "  -display DISPLAY       the X display to open the window on\n"
-        "\n"
-        "Exit status: 0, or 2 for a command line that is not understood.\n");
+        "Keys:\n");
+    for (const KeyList::Key& key : KeyList::Keys) {
+        usage += HelpRow(QLatin1String(key.keys), key.does);
+    }
+    usage += QStringLiteral("\nOptions:\n");
+    for (const Option& option : Options) {
+        usage += HelpRow(Spelling(option), option.description);
+    }
+    usage += QStringLiteral("\n"
+                            "Exit status: 0; 1 when this answer cannot be written; 2 for a "
+                            "command line\n"
+                            "that is not understood; 3 without a display to open the window "
+                            "on.\n");
+    return usage;
+}
+
+const Option* Find(const QString& parsedName) {
+    for (const Option& option : Options) {
+        if (parsedName == QLatin1String(option.name) ||
+            (option.letter != nullptr && parsedName == QLatin1String(option.letter))) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+// The parser's name for an option as typed: without its "--", or without its
+// "-" (-platform and the toolkit's other options are single words), and
+// without "=value".
+QString ParsedName(const QString& argument) {
+    const QString name = argument.section(QLatin1Char('='), 0, 0);
+    return name.mid(name.startsWith(QLatin1String("--")) ? 2 : 1);
+}
+
+// The option as typed for a name the parser reports without its dashes: the
+// first option word of that name, not a value that happens to read the same
+// ("-display help --help2" names "--help2").
+QString AsTyped(const QStringList& arguments, const QString& name) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            break;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1) {
+            continue;
+        }
+        const QString parsedName = ParsedName(argument);
+        if (parsedName == name) {
+            return argument.section(QLatin1Char('='), 0, 0);
+        }
+        const Option* option = Find(parsedName);
+        if (option != nullptr && option->valueName != nullptr &&
+            !argument.contains(QLatin1Char('='))) {
+            ++i; // its value
+        }
+    }
+    return name;
 }
 
 CommandLine::Decision Refuse(const QString& what) {
     CommandLine::Decision decision;
-    decision.status = CommandLine::UsageError;
-    decision.error = QStringLiteral("%1: %2. Try '%1 --help'.\n").arg(Program, what);
+    decision.status = ExitStatus::UsageError;
+    decision.error = QStringLiteral("%1: %2. Try '%1 --help'.\n").arg(QLatin1String(Program), what);
     return decision;
 }
 
-// The argument as typed for an option the parser names without its dashes.
-QString AsTyped(const QStringList& arguments, const QString& name) {
-    for (const QString& argument : arguments.mid(1)) {
-        QString bare = argument.section(QLatin1Char('='), 0, 0);
-        while (bare.startsWith(QLatin1Char('-'))) {
-            bare.remove(0, 1);
-        }
-        if (bare == name) {
-            return argument.section(QLatin1Char('='), 0, 0);
-        }
-    }
-    return name;
+CommandLine::Decision Answered(const QString& output) {
+    CommandLine::Decision decision;
+    decision.output = output;
+    return decision;
 }
 
 } // namespace
@@ -59,15 +168,18 @@ namespace CommandLine {
 
 Decision Decide(const QStringList& arguments) {
     QCommandLineParser parser;
-    // -platform and -display are single words, as in every Qt program.
+    // -platform and the toolkit's other options are single words.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringLiteral("version"));
-    const QStringList whereOptions{QStringLiteral("platform"), QStringLiteral("display")};
-    parser.addOption(help);
-    parser.addOption(version);
-    for (const QString& name : whereOptions) {
-        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
+    for (const Option& option : Options) {
+        QStringList names{QLatin1String(option.name)};
+        if (option.letter != nullptr) {
+            names.prepend(QLatin1String(option.letter));
+        }
+        QCommandLineOption parsed(names);
+        if (option.valueName != nullptr) {
+            parsed.setValueName(QLatin1String(option.valueName));
+        }
+        parser.addOption(parsed);
     }
 
     if (!parser.parse(arguments)) {
@@ -84,24 +196,60 @@ Decision Decide(const QStringList& arguments) {
         return Refuse(
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     }
+
     Decision decision;
-    if (parser.isSet(help)) {
-        decision.output = Usage();
-        return decision;
-    }
-    if (parser.isSet(version)) {
-        decision.output = QStringLiteral("%1 %2\n").arg(Program, QStringLiteral(QUERSOLT_VERSION));
-        return decision;
-    }
     decision.run = true;
-    decision.toolkitArguments << (arguments.isEmpty() ? Program : arguments.first()).toLocal8Bit();
-    for (const QString& name : whereOptions) {
-        if (parser.isSet(name)) {
-            decision.toolkitArguments << ("-" + name.toLatin1())
-                                      << parser.value(name).toLocal8Bit();
+    decision.toolkitArguments
+        << (arguments.isEmpty() ? QString::fromLatin1(Program) : arguments.first()).toLocal8Bit();
+    for (const Option& option : Options) {
+        const QString name = QLatin1String(option.name);
+        if (!parser.isSet(name)) {
+            continue;
+        }
+        const QString value = option.valueName != nullptr ? parser.value(name) : QString();
+        switch (option.use) {
+        case Use::Help:
+            return Answered(Usage());
+        case Use::Version:
+            return Answered(QStringLiteral("%1 %2\n").arg(QLatin1String(Program),
+                                                          QLatin1String(QuersoltVersion)));
+        case Use::Toolkit:
+            decision.toolkitArguments << '-' + name.toLatin1();
+            if (option.valueName != nullptr) {
+                decision.toolkitArguments << value.toLocal8Bit();
+            }
+            break;
+        case Use::Program:
+            if (option.check != nullptr) {
+                const QString refusal = option.check(value);
+                if (!refusal.isEmpty()) {
+                    return Refuse(refusal);
+                }
+            }
+            decision.programValues.insert(name, value);
+            break;
         }
     }
     return decision;
+}
+
+int Answer(const Decision& decision) {
+    std::fputs(decision.error.toLocal8Bit().constData(), stderr);
+    if (decision.output.isEmpty()) {
+        return decision.status;
+    }
+    // Written and flushed here, so that a full disk or a closed pipe is told
+    // rather than lost at exit.
+    const QByteArray output = decision.output.toLocal8Bit();
+    errno = 0;
+    if (std::fwrite(output.constData(), 1, size_t(output.size()), stdout) !=
+            size_t(output.size()) ||
+        std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "%s: cannot write to standard output: %s\n", Program,
+                     std::strerror(errno));
+        return ExitStatus::OutputError;
+    }
+    return decision.status;
 }
 
 } // namespace CommandLine

@@ -4,9 +4,11 @@
 #include "Accessibility.h"
 #include "CommandLine.h"
 #include "DesktopScale.h"
+#include "MissingDisplay.h"
 #include "ProgramIcon.h"
 #include "QuersoltApplication.h"
 #include "TForm1.h"
+#include "Version.h"
 #include "WindowDestroyedWatch.h"
 
 #include <QApplication>
@@ -14,7 +16,6 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include <cstdio>
 #include <vector>
 
 int main(int argc, char* argv[]) {
@@ -26,9 +27,7 @@ int main(int argc, char* argv[]) {
     }
     const CommandLine::Decision decision = CommandLine::Decide(arguments);
     if (!decision.run) {
-        std::fputs(decision.output.toLocal8Bit().constData(), stdout);
-        std::fputs(decision.error.toLocal8Bit().constData(), stderr);
-        return decision.status;
+        return CommandLine::Answer(decision);
     }
 
     // The window is laid out in pixels and scaled by whole factors only, by the
@@ -45,8 +44,12 @@ int main(int argc, char* argv[]) {
     toolkitArgv.push_back(nullptr);
     int toolkitArgc = int(toolkitArguments.size());
 
+    // Without a display the toolkit gives up while the application object is
+    // made: one line says what is missing, and the program ends with its status.
+    MissingDisplay missingDisplay(decision.toolkitArguments);
     QuersoltApplication application(toolkitArgc, toolkitArgv.data());
-    QApplication::setApplicationVersion(QStringLiteral(QUERSOLT_VERSION));
+    missingDisplay.Found();
+    QApplication::setApplicationVersion(QLatin1String(QuersoltVersion));
     QApplication::setApplicationName(QStringLiteral("Quersolt"));
     QApplication::setDesktopFileName(QStringLiteral("quersolt"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DrawProgramIcon())));

@@ -2,9 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's command line, run as a user runs it from a terminal with no
-// display at all (over SSH, in a script): what it prints, and its exit status.
+// display at all (over SSH, in a script): what it prints, and its exit status;
+// what of it reaches the toolkit; and the list of keys that --help, the manual
+// page and the README each give.
+#include "CommandLine.h"
+#include "KeyList.h"
+#include "Version.h"
+
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +24,7 @@ QProcessEnvironment WithoutDisplay() {
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
     return environment;
 }
 
@@ -24,9 +34,15 @@ struct Finished {
     QString error;
 };
 
-Finished RunProgram(const QStringList& arguments) {
+// Runs the program to its end; its standard output goes to `outputFile` when
+// one is named.
+Finished RunProgram(const QStringList& arguments, const QString& outputFile = QString(),
+                    const QProcessEnvironment& environment = WithoutDisplay()) {
     QProcess program;
-    program.setProcessEnvironment(WithoutDisplay());
+    program.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty()) {
+        program.setStandardOutputFile(outputFile);
+    }
     program.start(QStringLiteral(QUERSOLT_PROGRAM), arguments);
     Finished run;
     if (program.waitForFinished(60000) && program.exitStatus() == QProcess::NormalExit) {
@@ -35,6 +51,15 @@ Finished RunProgram(const QStringList& arguments) {
     run.output = QString::fromLocal8Bit(program.readAllStandardOutput());
     run.error = QString::fromLocal8Bit(program.readAllStandardError());
     return run;
+}
+
+QString Refusal(const char* what) {
+    return QStringLiteral("quersolt: %1. Try 'quersolt --help'.\n").arg(QLatin1String(what));
+}
+
+// A list as one line, for the test's messages.
+std::string Joined(const QStringList& list) {
+    return list.join(QStringLiteral(" | ")).toStdString();
 }
 
 struct Case {
@@ -47,22 +72,25 @@ struct Case {
 const Case Cases[] = {
     {{"--help"}, 0, "Usage: quersolt [OPTION]...", ""},
     {{"-h"}, 0, "Usage: quersolt [OPTION]...", ""},
-    {{"--version"}, 0, "quersolt " QUERSOLT_VERSION, ""},
-    {{"-platform", "offscreen", "--version"}, 0, "quersolt " QUERSOLT_VERSION, ""},
-    {{"--frobnicate"}, 2, "", "quersolt: unknown option '--frobnicate'. Try 'quersolt --help'.\n"},
-    {{"-style", "fusion"}, 2, "", "quersolt: unknown option '-style'. Try 'quersolt --help'.\n"},
-    {{"-reverse"}, 2, "", "quersolt: unknown option '-reverse'. Try 'quersolt --help'.\n"},
-    {{"-geometry", "800x600"},
-     2,
-     "",
-     "quersolt: unknown option '-geometry'. Try 'quersolt --help'.\n"},
-    {{"1F2B"}, 2, "", "quersolt: unexpected argument '1F2B'. Try 'quersolt --help'.\n"},
-    {{"-platform"}, 2, "", "quersolt: missing value after '-platform'. Try 'quersolt --help'.\n"},
+    {{"--version"}, 0, QStringLiteral("quersolt %1").arg(QLatin1String(QuersoltVersion)), ""},
+    {{"-platform", "offscreen", "--version"},
+     0,
+     QStringLiteral("quersolt %1").arg(QLatin1String(QuersoltVersion)),
+     ""},
+    {{"--frobnicate"}, 2, "", Refusal("unknown option '--frobnicate'")},
+    {{"-style", "fusion"}, 2, "", Refusal("unknown option '-style'")},
+    // The refusal names the argument as typed, not a value that reads the same
+    // nor the name with its dashes counted wrong.
+    {{"-display", "bogus", "--bogus"}, 2, "", Refusal("unknown option '--bogus'")},
+    {{"---help"}, 2, "", Refusal("unknown option '---help'")},
+    {{"1F2B"}, 2, "", Refusal("unexpected argument '1F2B'")},
+    {{"-platform"}, 2, "", Refusal("missing value after '-platform'")},
+    {{"-session"}, 2, "", Refusal("missing value after '-session'")},
 };
 
-class CommandLine : public ::testing::TestWithParam<Case> {};
+class CommandLineRun : public ::testing::TestWithParam<Case> {};
 
-TEST_P(CommandLine, AnswersWithoutADisplay) {
+TEST_P(CommandLineRun, AnswersWithoutADisplay) {
     const Case c = GetParam();
     const Finished run = RunProgram(c.arguments);
     const QString arguments = c.arguments.join(QLatin1Char(' '));
@@ -72,33 +100,237 @@ TEST_P(CommandLine, AnswersWithoutADisplay) {
     EXPECT_EQ(run.error.toStdString(), c.error.toStdString()) << qPrintable(arguments);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine, ::testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRun, ::testing::ValuesIn(Cases));
 
-// The help names every key and option the program has.
-TEST(CommandLineHelp, NamesTheKeysAndTheOptions) {
-    const QString help = RunProgram({QStringLiteral("--help")}).output;
-    for (const char* item : {"Ctrl+V", "Shift+Insert", "Ctrl+C", "Ctrl+Insert", "Delete", "Tab",
-                             "--version", "-platform", "-display", "Exit status"}) {
-        EXPECT_TRUE(help.contains(QLatin1String(item))) << item;
+// --help and --version on a full disk say so and fail, rather than end with 0
+// having printed nothing.
+TEST(CommandLineRunOnAFullDisk, TheAnswerThatCannotBeWrittenFails) {
+    for (const char* option : {"--help", "--version"}) {
+        const Finished run = RunProgram({QLatin1String(option)}, QStringLiteral("/dev/full"));
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_EQ(run.error.toStdString(),
+                  "quersolt: cannot write to standard output: No space left on device\n")
+            << option;
+    }
+}
+
+// Without a display to open the window on, one line says what is missing and
+// the program ends with status 3: no abort, no core dump message, none of the
+// toolkit's own lines.
+struct DisplayCase {
+    const char* what;
+    QStringList arguments;
+    QStringList environment; // NAME=value added to an environment without a display
+    QString missing;         // after "quersolt: cannot open the window: "
+};
+
+TEST(CommandLineWithoutADisplay, SaysWhatIsMissingInOneLine) {
+    QTemporaryDir noCompositor; // a runtime folder no compositor listens in
+    ASSERT_TRUE(noCompositor.isValid());
+    const DisplayCase cases[] = {
+        {"no DISPLAY", {}, {}, "no X display (DISPLAY is not set)"},
+        {"a dead X display", {}, {"DISPLAY=:1023"}, "the X display ':1023' could not be opened"},
+        {"a dead X display given",
+         {"-display", ":1023"},
+         {},
+         "the X display ':1023' could not be opened"},
+        {"a platform the toolkit lacks",
+         {"-platform", "nonexistent"},
+         {},
+         "the toolkit's platform 'nonexistent' is not installed or cannot start"},
+        {"Wayland without a compositor",
+         {},
+         {"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=" + noCompositor.path()},
+         "no Wayland compositor at '" + noCompositor.filePath("wayland-0") + "'"},
+    };
+    for (const DisplayCase& c : cases) {
+        QProcessEnvironment environment = WithoutDisplay();
+        for (const QString& variable : c.environment) {
+            environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                               variable.section(QLatin1Char('='), 1));
+        }
+        const Finished run = RunProgram(c.arguments, QString(), environment);
+        EXPECT_EQ(run.status, 3) << c.what << ": " << run.error.toStdString();
+        EXPECT_EQ(run.error.toStdString(),
+                  "quersolt: cannot open the window: " + c.missing.toStdString() + "\n")
+            << c.what;
+    }
+}
+
+// What the toolkit is given, decided without starting it.
+struct ToolkitCase {
+    QStringList arguments; // after the program's name
+    QStringList toolkit;   // after the program's name; empty for a refusal
+};
+
+const ToolkitCase ToolkitCases[] = {
+    {{}, {}},
+    // A session manager restarting the program after a login.
+    {{"-session", "10d4a7e1c2000176", "-name", "Quersolt"},
+     {"-session", "10d4a7e1c2000176", "-name", "Quersolt"}},
+    {{"--session=10d4"}, {"-session", "10d4"}},
+    {{"-platform", "xcb", "-display", ":5"}, {"-platform", "xcb", "-display", ":5"}},
+    {{"-name", "-session"}, {"-name", "-session"}}, // a name is a value, whatever it reads
+};
+
+class CommandLineToolkit : public ::testing::TestWithParam<ToolkitCase> {};
+
+TEST_P(CommandLineToolkit, PassesWhereAndSessionOptionsOn) {
+    const ToolkitCase c = GetParam();
+    const CommandLine::Decision decision =
+        CommandLine::Decide(QStringList{QStringLiteral("/usr/bin/quersolt")} + c.arguments);
+    ASSERT_TRUE(decision.run) << qPrintable(decision.error);
+    QStringList toolkit;
+    for (const QByteArray& argument : decision.toolkitArguments) {
+        toolkit << QString::fromLocal8Bit(argument);
+    }
+    EXPECT_EQ(Joined(toolkit),
+              Joined(QStringList{QStringLiteral("/usr/bin/quersolt")} + c.toolkit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineToolkit, ::testing::ValuesIn(ToolkitCases));
+
+// The toolkit's standard options that would change the picture, the window's
+// size, or the name and icon it is known by, or that are developers' aids.
+TEST(CommandLineToolkitRefusal, RefusesTheToolkitsOtherOptions) {
+    for (const char* option :
+         {"-style",       "-stylesheet",      "-reverse", "-platformtheme",
+          "-geometry",    "-qwindowgeometry", "-title",   "-qwindowtitle",
+          "-icon",        "-qwindowicon",     "-plugin",  "-platformpluginpath",
+          "-widgetcount", "-qmljsdebugger",   "-sync",    "-nograb",
+          "-dograb",      "-visual",          "-ncols",   "-cmap",
+          "-im"}) {
+        const CommandLine::Decision decision =
+            CommandLine::Decide({QStringLiteral("quersolt"), QLatin1String(option)});
+        EXPECT_FALSE(decision.run) << option;
+        EXPECT_EQ(decision.status, 2) << option;
+        EXPECT_EQ(decision.error,
+                  Refusal(QStringLiteral("unknown option '%1'").arg(option).toLatin1()))
+            << option;
     }
 }
 
 // -platform reaches the toolkit: with xcb asked for by the environment and no
 // X display, only the offscreen platform given on the command line lets the
 // program start (xcb would end it at once); it then waits for its window to be
-// closed.
+// closed. Started as a session manager restarts it, it opens its window too.
 TEST(CommandLinePlatform, TheToolkitTakesThePlatformGiven) {
     QProcess program;
     QProcessEnvironment environment = WithoutDisplay();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(QUERSOLT_PROGRAM),
-                  {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+                  {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                   QStringLiteral("-session"), QStringLiteral("10d4a7e1c2000176"),
+                   QStringLiteral("-name"), QStringLiteral("Quersolt")});
     ASSERT_TRUE(program.waitForStarted(10000));
     EXPECT_FALSE(program.waitForFinished(3000)) << "ended with " << program.exitCode() << ": "
                                                 << program.readAllStandardError().toStdString();
     program.terminate();
     program.waitForFinished(10000);
+}
+
+// The lists of keys and options: --help writes them from the program's tables;
+// the manual page and the README must give the same keys, and the manual page
+// the same options.
+
+QString SourceFile(const char* path) {
+    QFile file(QStringLiteral(QUERSOLT_SOURCE_DIR "/") + QLatin1String(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return QString::fromUtf8(file.readAll());
+}
+
+std::string ListedKeys() {
+    QStringList keys;
+    for (const KeyList::Key& key : KeyList::Keys) {
+        keys << QLatin1String(key.keys);
+    }
+    return Joined(keys);
+}
+
+// The lines of a section of the manual page's source, its roff escapes for a
+// minus undone.
+QStringList ManualSection(const char* title) {
+    const QString page = SourceFile("packaging/quersolt.1.in");
+    const qsizetype start = page.indexOf(QStringLiteral("\n.SH %1\n").arg(QLatin1String(title)));
+    EXPECT_GE(start, 0) << "the manual page has no " << title;
+    const qsizetype end = page.indexOf(QStringLiteral("\n.SH "), start + 1);
+    return page.mid(start + 1, end - start - 1)
+        .replace(QStringLiteral("\\-"), QStringLiteral("-"))
+        .split(QLatin1Char('\n'));
+}
+
+// The first column of a table in --help's output, under its heading.
+QStringList HelpColumn(const QString& help, const QString& heading) {
+    QStringList column;
+    bool inTable = false;
+    for (const QString& line : help.split(QLatin1Char('\n'))) {
+        if (line == heading) {
+            inTable = true;
+        } else if (inTable && line.isEmpty()) {
+            break;
+        } else if (inTable) {
+            column << line.trimmed().section(QStringLiteral("  "), 0, 0);
+        }
+    }
+    return column;
+}
+
+TEST(KeyList, HelpManualPageAndReadmeGiveTheSameKeys) {
+    const QString help = RunProgram({QStringLiteral("--help")}).output;
+    EXPECT_EQ(Joined(HelpColumn(help, QStringLiteral("Keys:"))), ListedKeys());
+
+    // The manual page's KEYS: each key row the tag of a .TP paragraph.
+    const QStringList keysSection = ManualSection("KEYS");
+    QStringList manualKeys;
+    for (qsizetype i = 0; i + 1 < keysSection.size(); ++i) {
+        if (keysSection[i] == QLatin1String(".TP")) {
+            manualKeys << keysSection[i + 1];
+        }
+    }
+    EXPECT_EQ(Joined(manualKeys), ListedKeys()) << "the manual page's KEYS";
+
+    // The README's table under "| keys | what they do |".
+    QStringList readmeKeys;
+    bool inTable = false;
+    for (const QString& line : SourceFile("README.md").split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("| keys |"))) {
+            inTable = true;
+        } else if (inTable && !line.startsWith(QLatin1Char('|'))) {
+            break;
+        } else if (inTable && !line.startsWith(QLatin1String("|---"))) {
+            readmeKeys << line.section(QLatin1Char('|'), 1, 1).trimmed().remove(QLatin1Char('`'));
+        }
+    }
+    EXPECT_EQ(Joined(readmeKeys), ListedKeys()) << "the README's table of keys";
+}
+
+// Every option --help lists has its paragraph in the manual page's OPTIONS, and
+// the manual page lists no other.
+TEST(KeyList, HelpAndManualPageGiveTheSameOptions) {
+    const QRegularExpression option(QStringLiteral("(?<![\\w-])--?[a-z][a-z-]*"));
+    const auto optionsIn = [&](const QStringList& lines) {
+        QStringList found;
+        for (const QString& line : lines) {
+            for (const auto& match : option.globalMatch(line)) {
+                found << match.captured();
+            }
+        }
+        found.sort();
+        return found;
+    };
+    const QString help = RunProgram({QStringLiteral("--help")}).output;
+    const QStringList helpOptions = optionsIn(HelpColumn(help, QStringLiteral("Options:")));
+    EXPECT_TRUE(helpOptions.contains(QLatin1String("-session"))) << qPrintable(help);
+
+    const QStringList optionsSection = ManualSection("OPTIONS");
+    QStringList tags;
+    for (qsizetype i = 0; i + 1 < optionsSection.size(); ++i) {
+        if (optionsSection[i] == QLatin1String(".TP")) {
+            tags << optionsSection[i + 1];
+        }
+    }
+    EXPECT_EQ(Joined(optionsIn(tags)), Joined(helpOptions));
 }
 
 } // namespace
