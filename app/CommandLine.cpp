@@ -8,6 +8,7 @@
 #include "Version.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -38,6 +39,17 @@ struct Option {
     ValueCheck check = nullptr;
 };
 
+// --zoom: a whole number from 1 up, in decimal digits. A factor larger than the
+// screen holds is no mistake on the command line: the window starts at the
+// largest that fits (main.cpp).
+QString CheckZoom(const QString& value) {
+    static const QRegularExpression FromOne(QStringLiteral("^0*[1-9][0-9]*$"));
+    if (FromOne.match(value).hasMatch()) {
+        return {};
+    }
+    return QStringLiteral("--zoom takes a whole number from 1 up, not '%1'").arg(value);
+}
+
 // The command line, one row per option; --help lists them in this order.
 //
 // Of the toolkit's own options only those pass that cannot change the device's
@@ -58,6 +70,7 @@ constexpr Option Options[] = {
     {"display", nullptr, "DISPLAY", Use::Toolkit, "X11 only: the X display to open the window on"},
     {"session", nullptr, "ID", Use::Toolkit, "the session a session manager restores"},
     {"name", nullptr, "NAME", Use::Toolkit, "X11 only: the instance name in the window's class"},
+    {"zoom", nullptr, "N", Use::Program, "start with the window N times as large", CheckZoom},
 };
 
 // The width of the first column of --help's tables.

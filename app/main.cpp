@@ -16,7 +16,28 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <algorithm>
+#include <cstdio>
 #include <vector>
+
+namespace {
+
+// --zoom N: the window starts N times as large as the desktop has it, or as
+// large as the screen holds, saying so in one line.
+void StartZoomed(TForm1& form, const QString& asked) {
+    bool fits = false;
+    // More digits than a whole number holds: more than any screen holds too.
+    const int zoom = asked.toInt(&fits);
+    const int largest = form.LargestZoom();
+    fits = fits && zoom <= largest;
+    if (!fits) {
+        std::fprintf(stderr, "quersolt: --zoom %s does not fit the screen; starting at %d.\n",
+                     qPrintable(asked), largest);
+    }
+    form.SetZoom(fits ? zoom : largest);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // The command line is decided on before the toolkit starts: --help and
@@ -62,6 +83,9 @@ int main(int argc, char* argv[]) {
                                   screen != nullptr ? screen->availableGeometry().size() : QSize());
 
     TForm1 Form1(nullptr, FormHost::FrameHold, scale);
+    if (decision.programValues.contains(QStringLiteral("zoom"))) {
+        StartZoomed(Form1, decision.programValues.value(QStringLiteral("zoom")));
+    }
     WindowDestroyedWatch destroyedWatch(Form1);
     application.installNativeEventFilter(&destroyedWatch);
     Form1.show();
