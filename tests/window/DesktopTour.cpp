@@ -354,4 +354,158 @@ TEST_F(DesktopTour, EndsWhenItsWindowIsDestroyed) {
     EXPECT_TRUE(window.WaitForPromptExit()) << "still running without a window";
 }
 
+// The zoom on each desktop. Started with --zoom 2, the window shows the device
+// twice as large as the desktop has it (four times the picture on the scaled
+// desktops), every picture pixel a block, and takes a click at its zoomed
+// place; Ctrl+Minus brings it to the desktop's size and Ctrl+Plus back, the
+// device as it was. No screen here holds a third size: a further zoom key is
+// refused, and a key right after it finds the window unchanged. Under X11 the
+// window stays centred on the screen throughout (it started centred, and a
+// zoom keeps its frame's centre); on Wayland the program tells the compositor
+// each new size as minimum and maximum, and draws at it.
+
+constexpr int StartZoom = 2;
+
+RealWindow::Options ZoomedOptions() {
+    RealWindow::Options options = OptionsForDesktop();
+    options.arguments << QStringLiteral("--zoom") << QString::number(StartZoom);
+    options.scale *= StartZoom;
+    // The zoom keys go to the focused window, on a bare X server too.
+    options.activate = true;
+    return options;
+}
+
+// From the program's side of the Wayland protocol: the last size it declared
+// as its minimum and as its maximum, and the last window buffer it drew (one
+// larger than a pointer's).
+struct Declared {
+    QSize minimum;
+    QSize maximum;
+    QSize buffer;
+};
+
+Declared LastDeclared() {
+    Declared declared;
+    QFile log(ProtocolLog());
+    if (!log.open(QIODevice::ReadOnly)) {
+        return declared;
+    }
+    static const QRegularExpression Request(QStringLiteral(
+        R"((set_min_size|set_max_size)\((\d+), (\d+)\)|create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+),)"));
+    constexpr int PointerSize = 64;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        const QRegularExpressionMatch match = Request.match(QString::fromLatin1(line));
+        if (!match.hasMatch()) {
+            continue;
+        }
+        if (match.captured(1) == QLatin1String("set_min_size")) {
+            declared.minimum = QSize(match.captured(2).toInt(), match.captured(3).toInt());
+        } else if (match.captured(1) == QLatin1String("set_max_size")) {
+            declared.maximum = QSize(match.captured(2).toInt(), match.captured(3).toInt());
+        } else if (match.captured(4).toInt() > PointerSize) {
+            declared.buffer = QSize(match.captured(4).toInt(), match.captured(5).toInt());
+        }
+    }
+    return declared;
+}
+
+class DesktopZoomTour : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::printf("desktop: %s, started with --zoom %d\n", qPrintable(Desktop()), StartZoom);
+        ASSERT_TRUE(window.Start()) << qPrintable(window.Failure());
+    }
+
+    // Whether the window shows the picture `factor` times as large, at that
+    // factor's size (and, on X11, centred on the screen), waiting for it as
+    // long as a busy machine may take. Otherwise says what it saw last.
+    ::testing::AssertionResult ShowsAtFactor(const QImage& expected, int factor) {
+        QString seen;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            seen = OnWayland() ? WaylandMisses(expected, factor) : XMisses(expected, factor);
+            if (seen.isEmpty()) {
+                return ::testing::AssertionSuccess();
+            }
+            QThread::msleep(50);
+        } while (clock.elapsed() < RealWindow::PatientMs);
+        RealWindow::Keep(OnWayland() ? window.GrabCompositor() : window.Grab(),
+                         Desktop() + QStringLiteral("-zoom-%1").arg(factor));
+        return ::testing::AssertionFailure() << qPrintable(seen);
+    }
+
+    // What the X window lacks of the picture at the factor; nothing when it shows it.
+    QString XMisses(const QImage& expected, int factor) {
+        const QSize fixed = QSize(474, 700) * factor;
+        const QImage shot = window.Grab();
+        if (shot.size() != fixed) {
+            return QStringLiteral("the window is %1 x %2, not %3 x %4")
+                .arg(shot.width())
+                .arg(shot.height())
+                .arg(fixed.width())
+                .arg(fixed.height());
+        }
+        const int unlike = PixelsUnlike(RealWindow::Unscaled(shot, factor), expected);
+        if (unlike != 0) {
+            return QStringLiteral("%1 picture pixels are unlike the picture").arg(unlike);
+        }
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = window.ClientArea().marginsAdded(window.FrameExtents());
+        const QPoint offCentre = frame.center() - screen.center();
+        if (std::abs(offCentre.x()) > 1 || std::abs(offCentre.y()) > 1) {
+            return QStringLiteral("the frame is %1, %2 off the screen's centre")
+                .arg(offCentre.x())
+                .arg(offCentre.y());
+        }
+        const int mixed =
+            RealWindow::BlocksNotUniform(shot.copy(0, 0, 474 * factor, 672 * factor), factor);
+        return mixed == 0 ? QString()
+                          : QStringLiteral("%1 picture pixels are not whole blocks").arg(mixed);
+    }
+
+    // The same for a Wayland client: the picture in the compositor's window,
+    // and the size declared and drawn.
+    QString WaylandMisses(const QImage& expected, int factor) {
+        const QSize fixed = QSize(474, 724) * factor;
+        const Declared declared = LastDeclared();
+        if (declared.minimum != fixed || declared.maximum != fixed || declared.buffer != fixed) {
+            return QStringLiteral("declared %1 x %2 to %3 x %4, drew %5 x %6; not %7 x %8")
+                .arg(declared.minimum.width())
+                .arg(declared.minimum.height())
+                .arg(declared.maximum.width())
+                .arg(declared.maximum.height())
+                .arg(declared.buffer.width())
+                .arg(declared.buffer.height())
+                .arg(fixed.width())
+                .arg(fixed.height());
+        }
+        if (!RealWindow::Find(window.GrabCompositor(), InBlocks(expected, factor))) {
+            return QStringLiteral("the compositor does not show the picture at %1").arg(factor);
+        }
+        return {};
+    }
+
+    RealWindow window{ProgramUnderTest(), ZoomedOptions()};
+};
+
+TEST_F(DesktopZoomTour, ZoomsOutAndInWithTheDeviceAsItWas) {
+    const int zoomed = window.Scale();
+    const int desktop = zoomed / StartZoom;
+    ASSERT_TRUE(ShowsAtFactor(PictureOf({}), zoomed)) << "not started at --zoom 2";
+    window.Click(Digit(0, 9));
+    ASSERT_TRUE(ShowsAtFactor(PictureOf({9}), zoomed)) << "9 not entered by a zoomed click";
+
+    window.Key(QStringLiteral("ctrl+minus"));
+    EXPECT_TRUE(ShowsAtFactor(PictureOf({9}), desktop)) << "Ctrl+Minus";
+    window.Key(QStringLiteral("ctrl+plus"));
+    EXPECT_TRUE(ShowsAtFactor(PictureOf({9}), zoomed)) << "Ctrl+Plus";
+
+    window.Key(QStringLiteral("ctrl+equal"));
+    window.Key(QStringLiteral("minus"));
+    EXPECT_TRUE(ShowsAtFactor(PictureOf({9}, false), zoomed))
+        << "a refused Ctrl+= changed the window, or - did not turn the device over";
+    EXPECT_TRUE(window.IsRunning());
+}
+
 } // namespace

@@ -90,8 +90,8 @@ bool RealWindow::Start() {
     // black or white, and judging it would judge nothing the program did.
     if (nested) {
         // The compositor's window holds other things too: the device is found
-        // by its whole start picture.
-        if (!LocateClientArea(PictureOf({}))) {
+        // by its whole start picture, at the window's factor.
+        if (!LocateClientArea(InBlocks(PictureOf({}), options_.scale))) {
             Keep(GrabCompositor(), QStringLiteral("compositor-without-device"));
             failure_ = QStringLiteral("the device's first frame never appeared in the compositor");
             return false;
