@@ -500,6 +500,8 @@ TEST_F(DesktopZoomTour, ZoomsOutAndInWithTheDeviceAsItWas) {
     EXPECT_TRUE(ShowsAtFactor(PictureOf({9}), desktop)) << "Ctrl+Minus";
     window.Key(QStringLiteral("ctrl+plus"));
     EXPECT_TRUE(ShowsAtFactor(PictureOf({9}), zoomed)) << "Ctrl+Plus";
+    RealWindow::Keep(OnWayland() ? window.GrabCompositor() : window.Grab(),
+                     Desktop() + QStringLiteral("-zoomed-in-again"));
 
     window.Key(QStringLiteral("ctrl+equal"));
     window.Key(QStringLiteral("minus"));
