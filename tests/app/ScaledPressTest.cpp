@@ -76,6 +76,10 @@ struct Factors {
     int zoom;
 };
 
+void PrintTo(const Factors& factors, std::ostream* out) {
+    *out << "desktop at " << factors.desktop << ", zoom " << factors.zoom;
+}
+
 class ScaledPresses : public ::testing::TestWithParam<Factors> {
 protected:
     void SetUp() override {
