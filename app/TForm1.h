@@ -23,8 +23,9 @@ class TitleStrip;
 //
 // On a scaled desktop everything is drawn `scale` times as large: the window,
 // every picture pixel as a block, the checkbox and its label; a person's zoom
-// (WindowZoom.h) multiplies that factor. All sizes below are unscaled pixels. Where the platform
-// leaves the title bar to the program (Wayland), the window draws its own above the client area.
+// (WindowZoom.h) multiplies that factor. All sizes below are unscaled pixels.
+// Where the platform leaves the title bar to the program (Wayland), the window
+// draws its own above the client area.
 //
 // The form owns the device state for the life of the program and hands it by
 // reference to the drawing and to the pointer handling.
