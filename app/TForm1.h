@@ -11,9 +11,12 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QCheckBox;
 class TPaintBox;
 class TitleStrip;
+class WaylandDecoration;
 
 // The program's one window: the paint box PB11 in which the slide adder is drawn
 // and worked, and below it the white strip Panel1 holding the checkbox that
@@ -23,7 +26,8 @@ class TitleStrip;
 // On a scaled desktop everything is drawn `scale` times as large: the window,
 // every picture pixel as a block, the checkbox and its label. All sizes below are
 // unscaled pixels. Where the platform leaves the title bar to the program
-// (Wayland), the window draws its own above the client area.
+// (a Wayland compositor that does not draw it), the window draws its own above
+// the client area.
 //
 // The form owns the device state for the life of the program and hands it by
 // reference to the drawing and to the pointer handling.
@@ -39,6 +43,7 @@ public:
     // drive the form by the thousand events run it unpaced.
     explicit TForm1(QWidget* parent = nullptr,
                     std::chrono::microseconds frameHold = FormHost::FrameHold, int scale = 1);
+    ~TForm1() override;
 
     DeviceState& State() { return state_; }
     const DeviceState& State() const { return state_; }
@@ -63,8 +68,15 @@ public:
 
     bool IsClosed() const { return closed_; }
     int Scale() const { return scale_; }
-    // The window's own title bar, where it draws one; otherwise null.
+    // The window's own title bar, on Wayland (shown where the compositor draws
+    // none); otherwise null.
     TitleStrip* Title = nullptr;
+    // Whether the window draws its own title bar above the client area.
+    bool OwnTitleBar() const { return ownTitleBar_; }
+    // The window's whole size: the client area and its own title bar.
+    QSize WindowSize() const;
+
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,12 +91,15 @@ private:
     void SetUpTitleStrip();
     void SetUpPaintBox();
     void SetUpPanel();
+    void LayOut();
+    // The compositor has chosen who draws the title bar: the window shows or
+    // hides its own, and its fixed size follows.
+    void ShowOwnTitleBar(bool show);
     void CentreOnScreen();
     void CentreFrameOnceKnown(int triesLeft);
     // Undoes what a window manager or compositor imposes on the fixed window
     // anyway: a maximised or full-screen state, or another size.
     void KeepFixedWindow();
-    QSize WindowSize() const;
     int Scaled(int pixels) const { return pixels * scale_; }
     int ClientTop() const;
     // Tells a screen reader what the device shows, once it has come to rest.
@@ -96,7 +111,9 @@ private:
     PointerRouting routing_{state_, host_};
     KeyboardAndClipboard keys_{state_, host_};
     int scale_;
+    std::unique_ptr<WaylandDecoration> decoration_;
     bool ownTitleBar_;
+    bool negotiated_ = false;
     bool started_ = false;
     bool closed_ = false;
 };
