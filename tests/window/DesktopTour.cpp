@@ -7,6 +7,9 @@
 //               is started with -platform xcb
 //   openbox     an X server with the openbox window manager
 //   weston      the program as a native Wayland client of weston, nested in X
+//   mutter      the same with GNOME's compositor
+//   sway        the same with the tiling compositor sway, which draws title
+//               bars for a window that asks (xdg-decoration)
 //   scaled-xft  an X desktop scaled by 2 through Xft.dpi 192
 //   scaled-env  an X desktop scaled by 2 through QT_SCREEN_SCALE_FACTORS
 // Each is judged from screenshots: the start state and face, one stroke, a
@@ -22,6 +25,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -41,10 +46,30 @@ QString Desktop() {
     return qEnvironmentVariable("QUERSOLT_DESKTOP", QStringLiteral("bare"));
 }
 
-// The program as a client of a Wayland compositor nested in an X window: weston
-// or mutter. Both leave the title bar to the program.
+// The program as a client of a Wayland compositor nested in an X window: weston,
+// mutter or sway.
 bool OnWayland() {
-    return Desktop() == QLatin1String("weston") || Desktop() == QLatin1String("mutter");
+    return Desktop() == QLatin1String("weston") || Desktop() == QLatin1String("mutter") ||
+           Desktop() == QLatin1String("sway");
+}
+
+// Whether the compositor draws the window's title bar: sway does, when asked;
+// weston and mutter offer no such thing, and the window draws its own strip.
+bool CompositorDrawsTitleBar() {
+    return Desktop() == QLatin1String("sway");
+}
+
+// The window's whole size on the screen: its own title strip above the client
+// area where it draws one.
+QSize FixedWindowSize(int scale) {
+    const int title = OnWayland() && !CompositorDrawsTitleBar() ? 24 : 0;
+    return QSize(474, 700 + title) * scale;
+}
+
+// sway's command, on the program's window.
+void Sway(const QString& command) {
+    QProcess::execute(QStringLiteral("swaymsg"),
+                      {QStringLiteral("[app_id=quersolt] ") + command});
 }
 
 QString ProtocolLog() {
@@ -96,7 +121,8 @@ QSize WindowSizeOnWayland(const QImage& compositor, QPoint clientOrigin) {
     const int width = run(clientOrigin + QPoint(0, 698), QPoint(1, 0), White);
     const int below = run(strip, QPoint(0, 1), White);
     // Above the client area: the title strip's edge line, then its grey.
-    const int title = 1 + run(clientOrigin + QPoint(1, -2), QPoint(0, -1), StripGrey);
+    const int title =
+        CompositorDrawsTitleBar() ? 0 : 1 + run(clientOrigin + QPoint(1, -2), QPoint(0, -1), StripGrey);
     return QSize(width, title + 672 + below);
 }
 
@@ -146,7 +172,10 @@ TEST_F(DesktopTour, StartsAtZeroOnTheAdditionFaceEntersTurnsAndClosesMidEntry) {
     ASSERT_TRUE(window.IsRunning());
     QElapsedTimer clock;
     clock.start();
-    if (OnWayland()) {
+    if (CompositorDrawsTitleBar()) {
+        // The compositor's close, as its title bar or a key of its own asks.
+        Sway(QStringLiteral("kill"));
+    } else if (OnWayland()) {
         // The window's own close box, above the client area's right end.
         window.Click(QPoint(474 - 12, -12));
     } else {
@@ -236,7 +265,7 @@ TEST_F(DesktopTour, FrameIsCentredUnderAWindowManager) {
 // Whether the window has its fixed size and shows the picture, waiting for
 // both as long as a busy machine may take. Otherwise says what it saw last.
 ::testing::AssertionResult FixedWindowShows(RealWindow& window, const QImage& expected) {
-    const QSize fixed = OnWayland() ? QSize(474, 724) : QSize(474, 700) * window.Scale();
+    const QSize fixed = FixedWindowSize(window.Scale());
     QSize size;
     bool shown = false;
     QElapsedTimer clock;
@@ -263,11 +292,14 @@ TEST_F(DesktopTour, FrameIsCentredUnderAWindowManager) {
            << size.width() << " x " << size.height();
 }
 
-// How a desktop imposes a state on the window: a window manager's request on
-// X11, the compositor's own shortcuts on Wayland (whatever the window asks for).
+// How a desktop imposes a state or a size on the window: a window manager's
+// request on X11, the compositor's own shortcuts or commands on Wayland
+// (whatever the window asks for). `obliges`: the compositor imposes a
+// maximised state, whose size the protocol makes binding.
 struct Imposition {
     const char* what;
     std::function<void(const RealWindow&)> impose;
+    bool obliges = false;
 };
 
 QList<Imposition> ImpositionsOfTheDesktop() {
@@ -277,12 +309,20 @@ QList<Imposition> ImpositionsOfTheDesktop() {
     const auto state = [](const char* state) {
         return [state](const RealWindow& window) { window.RequestState(state); };
     };
+    const auto sway = [](const char* command) {
+        return [command](const RealWindow&) { Sway(QString::fromLatin1(command)); };
+    };
     if (Desktop() == QLatin1String("weston")) {
-        return {{"super+shift+m (maximise)", keys("super+shift+m")},
+        return {{"super+shift+m (maximise)", keys("super+shift+m"), true},
                 {"super+shift+f (full screen)", keys("super+shift+f")}};
     }
     if (Desktop() == QLatin1String("mutter")) {
         return {{"super+Up (maximise)", keys("super+Up")}};
+    }
+    if (Desktop() == QLatin1String("sway")) {
+        return {{"floating disable (tiled)", sway("floating disable")},
+                {"fullscreen enable", sway("fullscreen enable")},
+                {"floating enable, resize set 1000 900", sway("floating enable, resize set 1000 900")}};
     }
     if (Desktop() == QLatin1String("openbox")) {
         return {{"_NET_WM_STATE_MAXIMIZED_VERT", state("_NET_WM_STATE_MAXIMIZED_VERT")},
@@ -291,31 +331,49 @@ QList<Imposition> ImpositionsOfTheDesktop() {
     return {};
 }
 
-// The largest buffer the program has drawn a frame into, from its side of
-// the Wayland protocol.
-QSize LargestBufferDrawn() {
+// The program's side of the Wayland protocol, line by line.
+QList<QByteArray> ProtocolLines() {
     QFile log(ProtocolLog());
-    QSize largest;
     if (!log.open(QIODevice::ReadOnly)) {
-        return largest;
+        return {};
     }
+    return log.readAll().split('\n');
+}
+
+qint64 ProtocolLogSize() {
+    return QFileInfo(ProtocolLog()).size();
+}
+
+// The largest buffer the program has attached to a surface, to draw a frame,
+// from the given byte of the protocol log on. A buffer keeps the size it was
+// made with, earlier perhaps; an id may be reused for another.
+QSize LargestBufferAttached(qint64 from) {
     static const QRegularExpression CreateBuffer(
-        QStringLiteral(R"(create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+),)"));
-    for (const QByteArray& line : log.readAll().split('\n')) {
-        const QRegularExpressionMatch match = CreateBuffer.match(QString::fromLatin1(line));
-        if (match.hasMatch()) {
-            largest =
-                largest.expandedTo(QSize(match.captured(1).toInt(), match.captured(2).toInt()));
+        QStringLiteral(R"(create_buffer\(new id (wl_buffer@\d+), \d+, (\d+), (\d+),)"));
+    static const QRegularExpression Attach(QStringLiteral(R"(attach\((wl_buffer@\d+),)"));
+    QHash<QString, QSize> sizes;
+    QSize largest;
+    qint64 at = 0;
+    for (const QByteArray& line : ProtocolLines()) {
+        const QString text = QString::fromLatin1(line);
+        if (const QRegularExpressionMatch made = CreateBuffer.match(text); made.hasMatch()) {
+            sizes.insert(made.captured(1),
+                         QSize(made.captured(2).toInt(), made.captured(3).toInt()));
+        } else if (const QRegularExpressionMatch attached = Attach.match(text);
+                   attached.hasMatch() && at >= from) {
+            largest = largest.expandedTo(sizes.value(attached.captured(1)));
         }
+        at += line.size() + 1;
     }
     return largest;
 }
 
-// Maximise and full screen imposed anyway: the program goes back to its fixed
-// size (474 x 700, and its own 24-pixel title strip above that on Wayland),
-// keeps its state, and takes keys and strokes after each. A compositor that
-// knows the size is fixed (mutter) imposes nothing: no frame is ever drawn
-// larger than the window.
+// Maximise, full screen, tiling and other sizes imposed anyway: the program
+// goes back to its fixed size (474 x 700, and its own 24-pixel title strip
+// above that where the compositor draws none), keeps its state, and takes keys
+// and strokes after each. On Wayland it draws no frame larger than the window
+// for any of them, except a maximise the compositor imposes (weston): the
+// protocol makes that size binding.
 TEST_F(DesktopTour, SurvivesBeingMaximisedOrMadeFullScreen) {
     const QList<Imposition> impositions = ImpositionsOfTheDesktop();
     if (impositions.isEmpty()) {
@@ -326,6 +384,7 @@ TEST_F(DesktopTour, SurvivesBeingMaximisedOrMadeFullScreen) {
     bool addition = true;
     int units = 3;
     for (const Imposition& imposition : impositions) {
+        const qint64 logBefore = ProtocolLogSize();
         imposition.impose(window);
         // A key pressed right after: the program handles the imposed state
         // before it, so once the key's effect shows, the state has come.
@@ -338,9 +397,12 @@ TEST_F(DesktopTour, SurvivesBeingMaximisedOrMadeFullScreen) {
         EXPECT_TRUE(FixedWindowShows(window, PictureOf({units}, addition)))
             << "the stroke after " << imposition.what << " is not on the screen";
         ASSERT_TRUE(window.IsRunning()) << imposition.what;
-    }
-    if (Desktop() == QLatin1String("mutter")) {
-        EXPECT_EQ(LargestBufferDrawn(), QSize(474, 724)) << "a frame larger than the window";
+        if (OnWayland() && !imposition.obliges) {
+            const QSize largest = LargestBufferAttached(logBefore);
+            EXPECT_TRUE(largest.boundedTo(FixedWindowSize(1)) == largest)
+                << "a " << largest.width() << " x " << largest.height()
+                << " frame, larger than the window, after " << imposition.what;
+        }
     }
 }
 
