@@ -33,9 +33,8 @@ wl_display* Connection() {
 void BindManager(void* data, wl_registry* registry, uint32_t name, const char* interface,
                  uint32_t) {
     if (std::strcmp(interface, zxdg_decoration_manager_v1_interface.name) == 0) {
-        *static_cast<zxdg_decoration_manager_v1**>(data) =
-            static_cast<zxdg_decoration_manager_v1*>(
-                wl_registry_bind(registry, name, &zxdg_decoration_manager_v1_interface, 1));
+        *static_cast<zxdg_decoration_manager_v1**>(data) = static_cast<zxdg_decoration_manager_v1*>(
+            wl_registry_bind(registry, name, &zxdg_decoration_manager_v1_interface, 1));
     }
 }
 
@@ -89,8 +88,7 @@ void WaylandDecoration::Negotiate(QWindow& window) {
     static constexpr zxdg_toplevel_decoration_v1_listener Listener{&WaylandDecoration::Configure};
     decoration_ = zxdg_decoration_manager_v1_get_toplevel_decoration(manager_, toplevel);
     zxdg_toplevel_decoration_v1_add_listener(decoration_, &Listener, this);
-    zxdg_toplevel_decoration_v1_set_mode(decoration_,
-                                         ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+    zxdg_toplevel_decoration_v1_set_mode(decoration_, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
     compositorDraws_ = true;
     // Hiding the window takes its toplevel away; the decoration object must
     // go first. The window says it is no longer visible before its platform

@@ -5,11 +5,11 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qplatformwindow.h>
-#include <QTimer>
 #include <QtGui/private/qwindow_p.h>
+#include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {

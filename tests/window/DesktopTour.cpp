@@ -26,8 +26,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
@@ -68,8 +68,9 @@ QSize FixedWindowSize(int scale) {
 
 // sway's command, on the program's window.
 void Sway(const QString& command) {
-    QProcess::execute(QStringLiteral("swaymsg"),
-                      {QStringLiteral("[app_id=quersolt] ") + command});
+    QProcess swaymsg;
+    swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("[app_id=quersolt] ") + command});
+    swaymsg.waitForFinished(RealWindow::PatientMs);
 }
 
 QString ProtocolLog() {
@@ -121,8 +122,9 @@ QSize WindowSizeOnWayland(const QImage& compositor, QPoint clientOrigin) {
     const int width = run(clientOrigin + QPoint(0, 698), QPoint(1, 0), White);
     const int below = run(strip, QPoint(0, 1), White);
     // Above the client area: the title strip's edge line, then its grey.
-    const int title =
-        CompositorDrawsTitleBar() ? 0 : 1 + run(clientOrigin + QPoint(1, -2), QPoint(0, -1), StripGrey);
+    const int title = CompositorDrawsTitleBar()
+                          ? 0
+                          : 1 + run(clientOrigin + QPoint(1, -2), QPoint(0, -1), StripGrey);
     return QSize(width, title + 672 + below);
 }
 
@@ -295,11 +297,15 @@ TEST_F(DesktopTour, FrameIsCentredUnderAWindowManager) {
 // How a desktop imposes a state or a size on the window: a window manager's
 // request on X11, the compositor's own shortcuts or commands on Wayland
 // (whatever the window asks for). `obliges`: the compositor imposes a
-// maximised state, whose size the protocol makes binding.
+// maximised state, whose size the protocol makes binding. `centred`: the
+// floating window, given another size, ends with its client area centred on
+// the compositor's output, where it was (a surface smaller than the size given
+// is the compositor's to place).
 struct Imposition {
     const char* what;
     std::function<void(const RealWindow&)> impose;
     bool obliges = false;
+    bool centred = false;
 };
 
 QList<Imposition> ImpositionsOfTheDesktop() {
@@ -322,7 +328,8 @@ QList<Imposition> ImpositionsOfTheDesktop() {
     if (Desktop() == QLatin1String("sway")) {
         return {{"floating disable (tiled)", sway("floating disable")},
                 {"fullscreen enable", sway("fullscreen enable")},
-                {"floating enable, resize set 1000 900", sway("floating enable, resize set 1000 900")}};
+                {"floating enable, resize set 1000 900",
+                 sway("floating enable, resize set 1000 900"), false, true}};
     }
     if (Desktop() == QLatin1String("openbox")) {
         return {{"_NET_WM_STATE_MAXIMIZED_VERT", state("_NET_WM_STATE_MAXIMIZED_VERT")},
@@ -397,6 +404,16 @@ TEST_F(DesktopTour, SurvivesBeingMaximisedOrMadeFullScreen) {
         EXPECT_TRUE(FixedWindowShows(window, PictureOf({units}, addition)))
             << "the stroke after " << imposition.what << " is not on the screen";
         ASSERT_TRUE(window.IsRunning()) << imposition.what;
+        if (imposition.centred) {
+            const QSize output = window.GrabCompositor().size();
+            const QPoint origin = window.ClientOrigin();
+            const int right = output.width() - origin.x() - 474;
+            const int below = output.height() - origin.y() - 700;
+            EXPECT_LE(std::abs(origin.x() - right), 1)
+                << origin.x() << " left, " << right << " right after " << imposition.what;
+            EXPECT_LE(std::abs(origin.y() - below), 1)
+                << origin.y() << " above, " << below << " below after " << imposition.what;
+        }
         if (OnWayland() && !imposition.obliges) {
             const QSize largest = LargestBufferAttached(logBefore);
             EXPECT_TRUE(largest.boundedTo(FixedWindowSize(1)) == largest)
@@ -404,6 +421,93 @@ TEST_F(DesktopTour, SurvivesBeingMaximisedOrMadeFullScreen) {
                 << " frame, larger than the window, after " << imposition.what;
         }
     }
+}
+
+// What the program tells a Wayland compositor, from its side of the protocol.
+// Before the toplevel's first commit: its minimum and maximum size, both the
+// window's size, so that a compositor deciding then sees a window of fixed
+// size. Where the compositor offers the decoration protocol: one decoration
+// object, made before any buffer, asking the compositor to draw the title bar
+// (set_mode server_side, never "no preference"), and the compositor's answer
+// read before the first frame is attached.
+TEST_F(DesktopTour, TellsTheCompositorItsFixedSizeAndAsksForItsTitleBar) {
+    if (!OnWayland()) {
+        GTEST_SKIP() << "no Wayland compositor here";
+    }
+    const QList<QByteArray> lines = ProtocolLines();
+    const auto find = [&](const QString& pattern, qsizetype from = 0) {
+        const QRegularExpression expression(pattern);
+        for (qsizetype i = from; i < lines.size(); ++i) {
+            if (const QRegularExpressionMatch match =
+                    expression.match(QString::fromLatin1(lines[i]));
+                match.hasMatch()) {
+                return std::pair{i, match};
+            }
+        }
+        return std::pair{qsizetype(-1), QRegularExpressionMatch()};
+    };
+    const auto [surfaceAt, surface] = find(QStringLiteral(
+        R"(-> xdg_wm_base@\d+\.get_xdg_surface\(new id (xdg_surface@\d+), (wl_surface@\d+)\))"));
+    ASSERT_GE(surfaceAt, 0) << "no xdg_surface in the protocol log";
+    const auto [toplevelAt, toplevel] =
+        find(QStringLiteral(R"(-> %1\.get_toplevel\(new id (xdg_toplevel@\d+)\))")
+                 .arg(surface.captured(1)),
+             surfaceAt);
+    ASSERT_GE(toplevelAt, 0) << "no toplevel";
+    const QString toplevelId = toplevel.captured(1);
+    const QString surfaceId = surface.captured(2);
+    const qsizetype firstCommit =
+        find(QStringLiteral(R"(-> %1\.commit\(\))").arg(surfaceId), toplevelAt).first;
+    const qsizetype firstAttach =
+        find(QStringLiteral(R"(-> %1\.attach\()").arg(surfaceId), toplevelAt).first;
+    ASSERT_GE(firstCommit, 0) << "the toplevel was never committed";
+    ASSERT_GE(firstAttach, 0) << "no frame was ever attached";
+
+    // The last limits sent before the first commit are the ones it carries.
+    QSize minimum;
+    QSize maximum;
+    static const QRegularExpression Limit(
+        QStringLiteral(R"(\.set_(min|max)_size\((\d+), (\d+)\))"));
+    for (qsizetype i = toplevelAt; i < firstCommit; ++i) {
+        const QString line = QString::fromLatin1(lines[i]);
+        const QRegularExpressionMatch match = Limit.match(line);
+        if (line.contains(toplevelId + QLatin1Char('.')) && match.hasMatch()) {
+            (match.captured(1) == QLatin1String("min") ? minimum : maximum) =
+                QSize(match.captured(2).toInt(), match.captured(3).toInt());
+        }
+    }
+    EXPECT_EQ(minimum, FixedWindowSize(1)) << "the first commit's minimum size";
+    EXPECT_EQ(maximum, FixedWindowSize(1)) << "the first commit's maximum size";
+
+    const bool offered =
+        find(QStringLiteral(R"(global\(\d+, "zxdg_decoration_manager_v1")")).first >= 0;
+    EXPECT_EQ(offered, CompositorDrawsTitleBar())
+        << "the compositor is expected to offer title bars on sway only";
+    int decorations = 0;
+    for (const QByteArray& line : lines) {
+        decorations += line.contains("get_toplevel_decoration(");
+    }
+    EXPECT_EQ(find(QStringLiteral(R"(-> zxdg_toplevel_decoration_v1@\d+\.unset_mode)")).first, -1)
+        << "no preference said";
+    if (!offered) {
+        EXPECT_EQ(decorations, 0);
+        return;
+    }
+    EXPECT_EQ(decorations, 1) << "one decoration object for the toplevel";
+    const auto [decorationAt, decoration] = find(
+        QStringLiteral(
+            R"(-> zxdg_decoration_manager_v1@\d+\.get_toplevel_decoration\(new id (zxdg_toplevel_decoration_v1@\d+), %1\))")
+            .arg(toplevelId));
+    ASSERT_GE(decorationAt, 0) << "no decoration object for the toplevel";
+    EXPECT_LT(decorationAt, firstAttach) << "the decoration object came after a buffer";
+    const QString decorationId = decoration.captured(1);
+    EXPECT_GE(find(QStringLiteral(R"(-> %1\.set_mode\(2\))").arg(decorationId), decorationAt).first,
+              0)
+        << "the compositor was not asked to draw the title bar";
+    const qsizetype answered =
+        find(QStringLiteral(R"(\] %1\.configure\(\d\))").arg(decorationId), decorationAt).first;
+    ASSERT_GE(answered, 0) << "the compositor never chose who draws the title bar";
+    EXPECT_LT(answered, firstAttach) << "a frame before the compositor's choice";
 }
 
 // Another client destroys the window: the program ends as after a close.
