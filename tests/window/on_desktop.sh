@@ -31,11 +31,14 @@ start_session_bus() {
 }
 
 # A nested compositor is ready for clients once its socket exists: up to a
-# minute on a busy machine.
+# minute on a busy machine. The socket is named in the runtime directory, or
+# by its whole path.
 wait_for_wayland_socket() {
     export WAYLAND_DISPLAY="${1:-wayland-quersolt}"
+    local socket="$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+    [[ $WAYLAND_DISPLAY == /* ]] && socket="$WAYLAND_DISPLAY"
     for _ in $(seq 1200); do
-        [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] && return
+        [[ -S $socket ]] && return
         sleep 0.05
     done
 }
@@ -142,26 +145,28 @@ weston)
     ;;
 sway)
     # A tiling compositor, in an X window of its own through wlroots' X11
-    # backend. sway refuses to run as root: it runs as the unprivileged user
-    # nobody. Its runtime directory, where it puts its socket, is nobody's;
-    # the program, run as this user, reaches it there (root may enter any
-    # directory; another user would start the desktop as itself).
+    # backend. sway refuses to run as root: there it runs as the unprivileged
+    # user nobody, with a runtime directory of nobody's own for its sockets.
+    # The program and the tests keep theirs, and reach sway's sockets by their
+    # whole paths (a root process may enter any directory).
     export XDG_RUNTIME_DIR="$work/runtime"
-    chmod 711 "$work"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    sway_runtime="$work/sway-runtime"
+    mkdir -m 700 "$sway_runtime"
     printf '%s\n' 'xwayland disable' 'output * mode 1200x950' >"$work/sway.config"
-    chmod 644 "$work/sway.config"
     as_nobody=()
     if [[ $(id -u) -eq 0 ]]; then
-        chown nobody:nogroup "$XDG_RUNTIME_DIR"
+        chmod 711 "$work"
+        chmod 644 "$work/sway.config"
+        chown nobody:nogroup "$sway_runtime"
         as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     fi
-    "${as_nobody[@]}" env HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WLR_BACKENDS=x11 \
+    "${as_nobody[@]}" env HOME="$work" XDG_RUNTIME_DIR="$sway_runtime" WLR_BACKENDS=x11 \
         WLR_X11_OUTPUTS=1 WLR_RENDERER=pixman sway --config "$work/sway.config" \
         >"$work/sway.log" 2>&1 &
     pids+=($!)
-    wait_for_wayland_socket wayland-1
-    SWAYSOCK="$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock)"
+    wait_for_wayland_socket "$sway_runtime/wayland-1"
+    SWAYSOCK="$(ls "$sway_runtime"/sway-ipc.*.sock)"
     export SWAYSOCK
     # wlroots gives its X window neither a class nor a name: it is named
     # here, for the tests to find it.
