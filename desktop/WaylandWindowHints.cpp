@@ -42,10 +42,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &platformWindow_ && event->type() == QEvent::MetaCall) {
             DeliverToolkitReports();
+            applying_ = true;
             QWindowPrivate::get(&handle_)->maximumSize = QSize(QWINDOWSIZE_MAX, QWINDOWSIZE_MAX);
             platformWindow_.event(event);
             QWindowPrivate::get(&handle_)->maximumSize = window_.maximumSize();
             DeliverToolkitReports();
+            applying_ = false;
             Hold(false);
             return true;
         }
@@ -77,6 +79,11 @@ private:
             // hint, and the window answers with its own.
             Hold(true);
             platform->setGeometry(QRect(applied.topLeft(), fixed));
+            if (!applying_) {
+                // The first configure, applied in the dispatch itself: the
+                // frame follows once its reports are through.
+                QTimer::singleShot(0, this, [this] { Hold(false); });
+            }
         }
     }
 
@@ -104,6 +111,7 @@ private:
     QObject& platformWindow_;
     bool held_ = false;
     bool maximised_ = false;
+    bool applying_ = false;
 };
 
 } // namespace

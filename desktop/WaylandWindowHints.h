@@ -25,7 +25,8 @@ class QWidget;
 // proposed size bounded by those limits: the fixed size, whatever is proposed.
 // That is the right answer to all but an imposed maximise (a compositor that
 // reads the limits does not maximise, but some do anyway), which the window
-// takes at the compositor's size for one frame, and then asks to leave.
+// takes at the compositor's size for one frame, and then asks to leave
+// (WaylandWindowHints.cpp says how).
 namespace WaylandWindowHints {
 
 // Whether the program runs as a client of a Wayland compositor.
@@ -33,7 +34,7 @@ bool OnWayland();
 
 // The window's fixed size is now `size` (pixels): its minimum and maximum
 // both, on every platform. Before the window is shown, the compositor hears of
-// it with the toplevel's first commit; later, with the next frame.
+// it with the toplevel's first commit; later, at once.
 void SetFixedSize(QWidget& window, QSize size);
 
 // On Wayland, answers the compositor's configures as above; does nothing
