@@ -59,10 +59,18 @@ bool CompositorDrawsTitleBar() {
     return Desktop() == QLatin1String("sway");
 }
 
+// Who draws the title bar on Wayland: the compositor, or the window its own
+// strip above the client area.
+enum class TitleBar { Compositors, Own };
+
+TitleBar ExpectedTitleBar() {
+    return OnWayland() && !CompositorDrawsTitleBar() ? TitleBar::Own : TitleBar::Compositors;
+}
+
 // The window's whole size on the screen: its own title strip above the client
 // area where it draws one.
-QSize FixedWindowSize(int scale) {
-    const int title = OnWayland() && !CompositorDrawsTitleBar() ? 24 : 0;
+QSize FixedWindowSize(int scale, TitleBar titleBar = ExpectedTitleBar()) {
+    const int title = titleBar == TitleBar::Own ? 24 : 0;
     return QSize(474, 700 + title) * scale;
 }
 
@@ -121,10 +129,10 @@ QSize WindowSizeOnWayland(const QImage& compositor, QPoint clientOrigin) {
     const QPoint strip = clientOrigin + QPoint(1, 672); // the bottom strip's left end
     const int width = run(clientOrigin + QPoint(0, 698), QPoint(1, 0), White);
     const int below = run(strip, QPoint(0, 1), White);
-    // Above the client area: the title strip's edge line, then its grey.
-    const int title = CompositorDrawsTitleBar()
-                          ? 0
-                          : 1 + run(clientOrigin + QPoint(1, -2), QPoint(0, -1), StripGrey);
+    // Above the client area: the title strip's edge line, then its grey,
+    // where the window draws its own.
+    const int grey = run(clientOrigin + QPoint(1, -2), QPoint(0, -1), StripGrey);
+    const int title = grey > 0 ? 1 + grey : 0;
     return QSize(width, title + 672 + below);
 }
 
@@ -266,8 +274,9 @@ TEST_F(DesktopTour, FrameIsCentredUnderAWindowManager) {
 
 // Whether the window has its fixed size and shows the picture, waiting for
 // both as long as a busy machine may take. Otherwise says what it saw last.
-::testing::AssertionResult FixedWindowShows(RealWindow& window, const QImage& expected) {
-    const QSize fixed = FixedWindowSize(window.Scale());
+::testing::AssertionResult FixedWindowShows(RealWindow& window, const QImage& expected,
+                                            TitleBar titleBar = ExpectedTitleBar()) {
+    const QSize fixed = FixedWindowSize(window.Scale(), titleBar);
     QSize size;
     bool shown = false;
     QElapsedTimer clock;
@@ -508,6 +517,23 @@ TEST_F(DesktopTour, TellsTheCompositorItsFixedSizeAndAsksForItsTitleBar) {
         find(QStringLiteral(R"(\] %1\.configure\(\d\))").arg(decorationId), decorationAt).first;
     ASSERT_GE(answered, 0) << "the compositor never chose who draws the title bar";
     EXPECT_LT(answered, firstAttach) << "a frame before the compositor's choice";
+}
+
+// sway draws the title bar when asked, and can leave it to the window later
+// (`border csd`): the window then draws its own strip above the client area,
+// and drops it again once sway draws the title bar anew (`border normal`).
+TEST_F(DesktopTour, DrawsItsOwnTitleBarExactlyWhenTheCompositorDoesNot) {
+    if (!CompositorDrawsTitleBar()) {
+        GTEST_SKIP() << "the compositor draws no title bars here";
+    }
+    ASSERT_TRUE(FixedWindowShows(window, PictureOf({}), TitleBar::Compositors))
+        << "not the window without a title strip of its own";
+    Sway(QStringLiteral("border csd"));
+    EXPECT_TRUE(FixedWindowShows(window, PictureOf({}), TitleBar::Own))
+        << "no title strip of its own once the compositor leaves the title bar to the window";
+    Sway(QStringLiteral("border normal"));
+    EXPECT_TRUE(FixedWindowShows(window, PictureOf({}), TitleBar::Compositors))
+        << "still a title strip of its own once the compositor draws the title bar again";
 }
 
 // Another client destroys the window: the program ends as after a close.
