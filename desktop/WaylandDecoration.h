@@ -16,12 +16,15 @@ struct zxdg_toplevel_decoration_v1;
 // own title strip exactly when the answer is client-side, or when the
 // compositor does not offer the protocol at all.
 //
-// The toolkit's Wayland plugin negotiates for every window that asks for a
-// frame, but only ever says it has no preference (unset_mode), and a toplevel
-// may have one decoration object only (a second is the protocol error
-// already_constructed). So the window asks the toolkit for no frame at all
-// (Qt::FramelessWindowHint: the plugin then creates no decoration object and
-// draws no frame of its own), and this object negotiates in its place.
+// The toolkit's Wayland plugin (Qt 6.4) negotiates for every window that asks
+// for a frame, but only ever says it has no preference (unset_mode), and a
+// toplevel may have one decoration object only (a second is the protocol
+// error already_constructed). Its switches QT_WAYLAND_DISABLE_WINDOWDECORATION
+// and QT_WAYLAND_DECORATION choose only how it draws a frame of its own: the
+// decoration object is made, and says no preference, all the same. A window
+// that asks for no frame at all (Qt::FramelessWindowHint) gets no decoration
+// object and no frame from it: the window asks for none, and this object
+// negotiates in its place.
 class WaylandDecoration : public QObject {
     Q_OBJECT
 
