@@ -233,10 +233,9 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::KeepFixedWindow() {
     // Later, not inside the platform's own handling of the request. A Wayland
-    // compositor that imposes a state is answered at the fixed size, which
-    // the protocol allows for full screen; for a maximised state the window
-    // draws nothing until the compositor has taken it back
-    // (WaylandWindowHints.h).
+    // compositor that imposes full screen has been answered at the fixed size,
+    // and one that imposes a maximise with one frame at its size, then asked
+    // to take the state back (WaylandWindowHints.h); this asks for the rest.
     QTimer::singleShot(0, this, [this] {
         constexpr Qt::WindowStates imposed = Qt::WindowMaximized | Qt::WindowFullScreen;
         if (windowState() & imposed) {

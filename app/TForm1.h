@@ -71,11 +71,9 @@ public:
     // The window's own title bar, on Wayland (shown where the compositor draws
     // none); otherwise null.
     TitleStrip* Title = nullptr;
-    // Whether the window draws its own title bar above the client area.
-    bool OwnTitleBar() const { return ownTitleBar_; }
-    // The window's whole size: the client area and its own title bar.
-    QSize WindowSize() const;
-
+    // Shows the window; once it is shown first, its Wayland toplevel exists,
+    // and the window negotiates its title bar and answers the compositor's
+    // configures (WaylandDecoration.h, WaylandWindowHints.h).
     void setVisible(bool visible) override;
 
 protected:
@@ -100,6 +98,8 @@ private:
     // Undoes what a window manager or compositor imposes on the fixed window
     // anyway: a maximised or full-screen state, or another size.
     void KeepFixedWindow();
+    // The window's whole size: the client area and its own title bar.
+    QSize WindowSize() const;
     int Scaled(int pixels) const { return pixels * scale_; }
     int ClientTop() const;
     // Tells a screen reader what the device shows, once it has come to rest.
