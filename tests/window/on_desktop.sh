@@ -175,6 +175,11 @@ sway)
         [[ -n $window ]] && break
         sleep 0.05
     done
+    if [[ -z $window ]]; then
+        echo "sway's window never appeared" >&2
+        tail -20 "$work/sway.log" >&2
+        exit 1
+    fi
     xprop -id "$window" -f _NET_WM_NAME 8u -set _NET_WM_NAME sway
     export QUERSOLT_COMPOSITOR_CLASS="sway"
     ;;
