@@ -7,6 +7,7 @@
 #include "ScaledCheckStyle.h"
 #include "TPaintBox.h"
 #include "TitleStrip.h"
+#include "WaylandDecoration.h"
 #include "WaylandWindowHints.h"
 
 #include <QApplication>
@@ -49,27 +50,34 @@ void PaintWhite(QWidget* widget) {
 
 TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold, int scale)
     : QWidget(parent), host_(*this, frameHold), desktopScale_(std::max(1, scale)),
-      // A Wayland compositor need not draw title bars, and the toolkit's
-      // stand-in offers maximise and minimise boxes: where the compositor
-      // draws none, the window draws its own.
-      ownTitleBar_(WaylandWindowHints::OnWayland() &&
-                   !WaylandWindowHints::CompositorDrawsTitleBars()) {
+      decoration_(std::make_unique<WaylandDecoration>()),
+      // A Wayland compositor need not draw title bars: one that does not offer
+      // to leaves the window to draw its own. One that offers is asked to,
+      // and its answer decides (ShowOwnTitleBar).
+      ownTitleBar_(WaylandWindowHints::OnWayland() && !decoration_->Offered()) {
     SetUpWindow();
     SetUpTitleStrip();
     SetUpPaintBox();
     SetUpPanel();
     LayOut();
     CentreOnScreen();
+    connect(decoration_.get(), &WaylandDecoration::ModeConfigured, this,
+            [this](bool compositorDraws) { ShowOwnTitleBar(!compositorDraws); });
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::SetUpWindow() {
     setWindowTitle(QStringLiteral("Tavimor-Quersolt"));
-    // A fixed dialog frame with the system menu and the close box only.
-    // Where the window draws its own title bar, it asks for none at all (a
-    // close box hint would bring the toolkit's back).
-    setWindowFlags(ownTitleBar_ ? Qt::Window | Qt::FramelessWindowHint
-                                : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // A fixed dialog frame with the system menu and the close box only. On
+    // Wayland the toolkit is asked for no frame at all: the window negotiates
+    // its title bar with the compositor itself (WaylandDecoration.h), and
+    // draws its own where the compositor does not (a close box hint would
+    // bring the toolkit's back, with maximise and minimise boxes).
+    setWindowFlags(WaylandWindowHints::OnWayland()
+                       ? Qt::Window | Qt::FramelessWindowHint
+                       : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     PaintWhite(this);
 
     // The keyboard focus rests on the device or on the checkbox, never on the
@@ -83,13 +91,14 @@ QSize TForm1::WindowSize() const {
 }
 
 int TForm1::ClientTop() const {
-    return Title != nullptr ? Title->height() : 0;
+    return ownTitleBar_ ? Scaled(TitleStrip::Height) : 0;
 }
 
 void TForm1::SetUpTitleStrip() {
-    if (ownTitleBar_) {
-        Title = new TitleStrip(windowTitle(), Scale(), this);
+    if (!WaylandWindowHints::OnWayland()) {
+        return;
     }
+    Title = new TitleStrip(windowTitle(), Scale(), this);
 }
 
 void TForm1::SetUpPaintBox() {
@@ -128,6 +137,7 @@ void TForm1::LayOut() {
     controlFont.setPixelSize(Scaled(ControlFontPixels));
     setFont(controlFont);
     if (Title != nullptr) {
+        Title->setVisible(ownTitleBar_);
         Title->setGeometry(0, 0, Scaled(ClientWidth), Scaled(TitleStrip::Height));
     }
     PB11->SetScale(Scale());
@@ -135,18 +145,18 @@ void TForm1::LayOut() {
     LayOutControls();
 }
 
+// Before the window is shown, a Wayland compositor hears of the fixed size with
+// the window's first commit; after a zoom or a change of title bar, at once.
 void TForm1::FixWindowSize() {
-    if (WaylandWindowHints::OnWayland()) {
-        // A Wayland compositor may maximise a window whatever its size limits
-        // say, and then ends the connection of a client that does not take the
-        // size it was given. So the window takes any larger size for the moment
-        // it is asked to, and returns to its own at once (KeepFixedWindow); the
-        // compositor hears of the fixed size all the same (WaylandWindowHints).
-        setMinimumSize(WindowSize());
-        resize(WindowSize());
-    } else {
-        setFixedSize(WindowSize());
+    WaylandWindowHints::SetFixedSize(*this, WindowSize());
+}
+
+void TForm1::ShowOwnTitleBar(bool show) {
+    if (Title == nullptr || show == ownTitleBar_) {
+        return;
     }
+    ownTitleBar_ = show;
+    LayOut();
 }
 
 void TForm1::LayOutControls() {
@@ -171,7 +181,6 @@ void TForm1::RemakeForScale() {
     if (Title != nullptr) {
         delete Title;
         SetUpTitleStrip();
-        Title->show();
     }
 }
 
@@ -192,13 +201,23 @@ void TForm1::CentreOnScreen() {
          available.y() + (available.height() - outer.height()) / 2);
 }
 
+void TForm1::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (visible && !negotiated_) {
+        // The platform window has just made its toplevel and its first commit;
+        // the compositor's first configure is read in the event loop.
+        negotiated_ = true;
+        if (QWindow* handle = windowHandle()) {
+            decoration_->Negotiate(*handle);
+        }
+        WaylandWindowHints::AnswerConfiguresAtFixedSize(*this);
+    }
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!started_) {
         started_ = true;
-        if (QWindow* handle = windowHandle()) {
-            WaylandWindowHints::DeclareFixedSizeWhenExposed(*handle, WindowSize());
-        }
         FormActivate();
         DescribeDeviceAtRest();
         PB11->setFocus();
@@ -236,10 +255,10 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::KeepFixedWindow() {
-    // Later, not inside the platform's own handling of the request. While the
-    // window is maximised or full screen it keeps the size it was given (a
-    // Wayland compositor insists on it) until the compositor has taken the
-    // state back; the size follows then.
+    // Later, not inside the platform's own handling of the request. A Wayland
+    // compositor that imposes full screen has been answered at the fixed size,
+    // and one that imposes a maximise with one frame at its size, then asked
+    // to take the state back (WaylandWindowHints.h); this asks for the rest.
     QTimer::singleShot(0, this, [this] {
         constexpr Qt::WindowStates imposed = Qt::WindowMaximized | Qt::WindowFullScreen;
         if (windowState() & imposed) {
@@ -275,10 +294,6 @@ void TForm1::SetZoom(int zoom) {
     if (!isVisible()) {
         CentreOnScreen();
         return;
-    }
-    if (QWindow* handle = windowHandle()) {
-        // The toolkit has just told the compositor the new minimum size alone.
-        WaylandWindowHints::DeclareFixedSize(*handle, WindowSize());
     }
     // No Wayland client can place its window: there the compositor decides.
     if (!WaylandWindowHints::OnWayland() && screen() != nullptr) {

@@ -12,9 +12,12 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QCheckBox;
 class TPaintBox;
 class TitleStrip;
+class WaylandDecoration;
 
 // The program's one window: the paint box PB11 in which the slide adder is drawn
 // and worked, and below it the white strip Panel1 holding the checkbox that
@@ -24,8 +27,8 @@ class TitleStrip;
 // On a scaled desktop everything is drawn `scale` times as large: the window,
 // every picture pixel as a block, the checkbox and its label; a person's zoom
 // (WindowZoom.h) multiplies that factor. All sizes below are unscaled pixels.
-// Where the platform leaves the title bar to the program (Wayland), the window
-// draws its own above the client area.
+// Where the platform leaves the title bar to the program (a Wayland compositor
+// that does not draw it), the window draws its own above the client area.
 //
 // The form owns the device state for the life of the program and hands it by
 // reference to the drawing and to the pointer handling.
@@ -42,6 +45,7 @@ public:
     // `scale`: the desktop's whole factor (DesktopScale.h).
     explicit TForm1(QWidget* parent = nullptr,
                     std::chrono::microseconds frameHold = FormHost::FrameHold, int scale = 1);
+    ~TForm1() override;
 
     DeviceState& State() { return state_; }
     const DeviceState& State() const { return state_; }
@@ -74,8 +78,13 @@ public:
     // keeping its centre where the window manager lets it; the device, its
     // picture and a running animation go on as they were.
     void SetZoom(int zoom);
-    // The window's own title bar, where it draws one; otherwise null.
+    // The window's own title bar, on Wayland (shown where the compositor draws
+    // none); otherwise null.
     TitleStrip* Title = nullptr;
+    // Shows the window; once it is shown first, its Wayland toplevel exists,
+    // and the window negotiates its title bar and answers the compositor's
+    // configures (WaylandDecoration.h, WaylandWindowHints.h).
+    void setVisible(bool visible) override;
 
 signals:
     // A key was refused, and the window beeped.
@@ -103,11 +112,15 @@ private:
     // The zoom keys: false when the step is refused.
     bool ZoomBy(WindowZoom::Step step);
     void RefuseKey();
+    // The compositor has chosen who draws the title bar: the window shows or
+    // hides its own, and its fixed size follows.
+    void ShowOwnTitleBar(bool show);
     void CentreOnScreen();
     void CentreFrameOnceKnown(int triesLeft);
     // Undoes what a window manager or compositor imposes on the fixed window
     // anyway: a maximised or full-screen state, or another size.
     void KeepFixedWindow();
+    // The window's whole size: the client area and its own title bar.
     QSize WindowSize() const;
     int Scaled(int pixels) const { return pixels * Scale(); }
     int ClientTop() const;
@@ -121,7 +134,9 @@ private:
     KeyboardAndClipboard keys_{state_, host_};
     int desktopScale_;
     int zoom_ = 1;
+    std::unique_ptr<WaylandDecoration> decoration_;
     bool ownTitleBar_;
+    bool negotiated_ = false;
     bool started_ = false;
     bool closed_ = false;
 };
