@@ -3,7 +3,7 @@
 
 #include "QuersoltApplication.h"
 
-#include "Accessibility.h"
+#include "ScreenReaderKeys.h"
 
 #include <QKeyEvent>
 
@@ -31,7 +31,7 @@ bool QuersoltApplication::DeliverKeyAtOnce(QObject* receiver, QKeyEvent& key) {
     own.setAccepted(key.isAccepted());
     // Told first: the key's work (a paste, a stroke) may take a second of
     // animation, and the screen reader should hear of the key before that.
-    Accessibility::TellOfKey(key);
+    ScreenReaderKeys::TellOfKey(key);
     const bool handled = QApplication::notify(receiver, &own);
     key.setAccepted(own.isAccepted());
     return handled;

@@ -17,7 +17,7 @@ class QKeyEvent;
 // late, and it matches the late answer to the wrong key, so that a key Orca
 // never saw can be dropped. Here a key goes to the window at once; the screen
 // reader is told of it on the way, and nobody waits for its answer
-// (Accessibility::TellOfKey). Orca still echoes the keys and runs its own
+// (ScreenReaderKeys::TellOfKey). Orca still echoes the keys and runs its own
 // commands; it can no longer swallow a key typed into this window.
 class QuersoltApplication : public QApplication {
 public:

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibility.h"
+// How keys are offered to a screen reader (ScreenReaderKeys.h).
+#include "ScreenReaderKeys.h"
+
+#include "DeviceAccessibility.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -17,35 +19,6 @@
 #include <array>
 
 namespace {
-
-// Left to itself the toolkit exposes a plain widget as a filler, the window
-// included: screen readers then neither announce it as a window nor present
-// the device as something to work. The window and the device are known by
-// their classes' names: the desktop code needs nothing else of them.
-QAccessibleInterface* InterfaceFor(const QString& className, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr) {
-        return nullptr;
-    }
-    if (className == QLatin1String("TForm1")) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    }
-    if (className == QLatin1String("TPaintBox")) {
-        return new QAccessibleWidget(widget, QAccessible::Canvas);
-    }
-    return nullptr;
-}
-
-// The toolkit's connection to the accessibility bus, by the name it gives it;
-// not connected while no screen reader or other client listens.
-QDBusConnection AccessibilityBus() {
-    return QDBusConnection(QStringLiteral("a11y"));
-}
-
-// Where the toolkit publishes an object on that bus.
-QString PathOf(QAccessibleInterface* interface) {
-    return QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(interface));
-}
 
 // A key as the registry's device event controller takes it: pressed or
 // released, the key symbol, the key code, the modifiers held, a time, and the
@@ -138,36 +111,12 @@ DeviceEvent DeviceEventFor(const QKeyEvent& key) {
 
 } // namespace
 
-namespace Accessibility {
-
-void Install() {
-    QAccessible::installFactory(InterfaceFor);
-    qDBusRegisterMetaType<DeviceEvent>();
-}
-
-} // namespace Accessibility
-
-namespace Accessibility {
-
-void Describe(QWidget& widget, const QString& description) {
-    widget.setAccessibleDescription(description);
-    QDBusConnection bus = AccessibilityBus();
-    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(&widget);
-    if (!QAccessible::isActive() || !bus.isConnected() || interface == nullptr) {
-        return;
-    }
-    // An AT-SPI property change: its name, two unused numbers, the new value,
-    // and no further properties.
-    QDBusMessage change =
-        QDBusMessage::createSignal(PathOf(interface), QStringLiteral("org.a11y.atspi.Event.Object"),
-                                   QStringLiteral("PropertyChange"));
-    change << QStringLiteral("accessible-description") << 0 << 0
-           << QVariant::fromValue(QDBusVariant(description)) << QVariantMap();
-    bus.send(change);
-}
+namespace ScreenReaderKeys {
 
 void TellOfKey(const QKeyEvent& key) {
-    QDBusConnection bus = AccessibilityBus();
+    static const QMetaType registered = qDBusRegisterMetaType<DeviceEvent>();
+    Q_UNUSED(registered);
+    QDBusConnection bus = DeviceAccessibility::Bus();
     if (!QAccessible::isActive() || !bus.isConnected()) {
         return;
     }
@@ -181,4 +130,4 @@ void TellOfKey(const QKeyEvent& key) {
     bus.send(notice);
 }
 
-} // namespace Accessibility
+} // namespace ScreenReaderKeys
