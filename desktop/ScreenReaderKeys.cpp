@@ -102,7 +102,8 @@ QString NameOf(const QKeyEvent& key) {
         return text;
     }
     std::array<char, 64> name{};
-    if (xkb_keysym_get_name(key.nativeVirtualKey(), name.data(), name.size()) <= 0) {
+    if (key.nativeVirtualKey() == 0 ||
+        xkb_keysym_get_name(key.nativeVirtualKey(), name.data(), name.size()) <= 0) {
         return text;
     }
     return QString::fromLatin1(name.data());
