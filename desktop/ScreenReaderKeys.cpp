@@ -61,6 +61,9 @@ namespace {
 const QString RegistryService = QStringLiteral("org.a11y.atspi.Registry");
 const QString ControllerPath = QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller");
 const QString ControllerInterface = QStringLiteral("org.a11y.atspi.DeviceEventController");
+// What the bus answers for a name nobody has taken, as the registry's is
+// until it runs: a call to it is never meant to start it.
+const QString NoSuchName = QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner");
 // The registry announces key listeners coming and going under this interface.
 const QString ListenerInterface = QStringLiteral("org.a11y.atspi.DeviceEventListener");
 
@@ -234,7 +237,7 @@ void ScreenReaderKeys::AskForListeners() {
                 const QDBusMessage reply = answered->reply();
                 if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
                     keyListeners_ = CountOf(reply.arguments().constFirst().value<QDBusArgument>());
-                } else if (answered->error().type() == QDBusError::ServiceUnknown) {
+                } else if (answered->error().name() == NoSuchName) {
                     keyListeners_ = 0; // no registry
                 }
                 // Any other failure leaves it unknown: keys are offered.

@@ -344,7 +344,8 @@ protected:
     // Waits until the window has got the key (as "Tab up"); returns all it
     // got, in order ("Tab, Tab up").
     std::string ReceivedUpTo(const QString& last) {
-        QTest::qWaitFor([&] { return received.keys.contains(last); }, 30000);
+        // On a timeout the comparison of what came shows what is missing.
+        static_cast<void>(QTest::qWaitFor([&] { return received.keys.contains(last); }, 30000));
         return received.keys.join(QStringLiteral(", ")).toStdString();
     }
 
@@ -434,6 +435,18 @@ TEST_F(KeysOfferedToScreenReader, BurstAnsweredOutOfOrderKeepsItsOrder) {
     EXPECT_FALSE(form.State().AdditionSide) << "- did not turn the device over";
     EXPECT_EQ(QApplication::focusWidget(), form.CheckBox1) << "Tab went elsewhere";
     EXPECT_FALSE(form.CheckBox1->isChecked()) << "Space did not tick off the checkbox";
+}
+
+// Without a registry on the accessibility bus, keys act at once (once the bus
+// has said there is none).
+TEST_F(KeysOfferedToScreenReader, KeysGoStraightThroughWithoutARegistry) {
+    registry.reset();
+    // The toolkit connects anew, to a bus without a registry.
+    QDBusConnection::disconnectFromBus(QStringLiteral("a11y"));
+    QDBusConnection::connectToBus(bus_->address, QStringLiteral("a11y"));
+    ASSERT_TRUE(TypeNeutralKey());
+    QTest::keyClick(form.windowHandle(), Qt::Key_Minus);
+    EXPECT_FALSE(form.State().AdditionSide) << "- did not act at once";
 }
 
 // While no screen reader listens for keys, keys act at once and the registry
