@@ -217,6 +217,7 @@ void ScreenReaderKeys::WatchRegistry(const QDBusConnection& bus) {
     connect(registryWatch_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
             &ScreenReaderKeys::RegistryOwnerChanged);
     registryAnswers_ = true;
+    toldOfGivingUp_ = false;
     AskForListeners();
 }
 
@@ -267,6 +268,7 @@ void ScreenReaderKeys::RegistryOwnerChanged(const QString&, const QString&,
         keyListeners_ = 0;
         return;
     }
+    toldOfGivingUp_ = false;
     AskForListeners();
 }
 

@@ -111,7 +111,8 @@ private:
     std::optional<int> keyListeners_;
     quint64 listenerQuestion_ = 0;
     // False once an answer took longer than the bound, until the registry
-    // answers again (or a new one starts).
+    // answers again (or a new one starts). Giving up on a registry is told
+    // once, not on every key.
     bool registryAnswers_ = true;
     bool toldOfGivingUp_ = false;
     // The keys whose last press a screen reader consumed: their release is its

@@ -27,6 +27,8 @@
 #include <memory>
 #include <string>
 
+#include <signal.h>
+
 namespace {
 
 // Stands for the toolkit's accessibility bridge while a screen reader listens:
@@ -153,6 +155,14 @@ public:
         QDBusConnection::disconnectFromBus(QStringLiteral("a11y"));
         daemon_.terminate();
         daemon_.waitForFinished();
+    }
+
+    // Stops the bus, as a hung one: it reads and answers nothing until the
+    // returned guard is gone.
+    std::shared_ptr<void> Hang() {
+        const qint64 pid = daemon_.processId();
+        ::kill(pid_t(pid), SIGSTOP);
+        return std::shared_ptr<void>(nullptr, [pid](void*) { ::kill(pid_t(pid), SIGCONT); });
     }
 
     QString address;
@@ -394,6 +404,7 @@ TEST_F(KeysOfferedToScreenReader, KeyAnsweredLateActsOnceAnswered) {
 // says so once, and the keys after it no longer wait.
 TEST_F(KeysOfferedToScreenReader, KeyNeverAnsweredActsAfterTheBound) {
     static QStringList warnings;
+    warnings.clear();
     const QtMessageHandler before =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
             if (message.contains(QStringLiteral("registry"))) {
@@ -435,6 +446,26 @@ TEST_F(KeysOfferedToScreenReader, BurstAnsweredOutOfOrderKeepsItsOrder) {
     EXPECT_FALSE(form.State().AdditionSide) << "- did not turn the device over";
     EXPECT_EQ(QApplication::focusWidget(), form.CheckBox1) << "Tab went elsewhere";
     EXPECT_FALSE(form.CheckBox1->isChecked()) << "Space did not tick off the checkbox";
+}
+
+// Nothing waits for the bus: with it hung as the toolkit connects anew, the
+// first key (which sets up the watch for key listeners) returns at once, the
+// window goes on painting, and the key acts after the bound.
+TEST_F(KeysOfferedToScreenReader, NothingWaitsForAHungBus) {
+    registry.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("a11y"));
+    QDBusConnection::connectToBus(bus_->address, QStringLiteral("a11y"));
+    Keys().SetAnswerBound(std::chrono::milliseconds(300));
+    FramesPainted painted(*form.PB11);
+    const std::shared_ptr<void> hung = bus_->Hang();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(form.windowHandle(), Qt::Key_Minus);
+    // Waiting for the bus would take the toolkit's 25 s for a call.
+    EXPECT_LT(clock.elapsed(), 10000) << "the key waited for the bus";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.State().AdditionSide; }, 30000))
+        << "- never acted";
+    EXPECT_GE(painted.frames, 5) << "the window stopped painting";
 }
 
 // Without a registry on the accessibility bus, keys act at once (once the bus
