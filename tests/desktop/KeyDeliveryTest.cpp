@@ -18,12 +18,14 @@
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QProcess>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -176,9 +178,14 @@ private:
 // the test, in any order, or never.
 class StandInRegistry : public QDBusVirtualObject {
 public:
+    // A key offered: pressed or released, its key symbol and code, the
+    // modifiers held (X11's bits), its text or name.
     struct Offer {
         QDBusMessage call;
         bool press = false;
+        int symbol = 0;
+        int code = 0;
+        int modifiers = 0;
         QString text;
     };
 
@@ -211,13 +218,14 @@ public:
         if (!message.member().startsWith(QLatin1String("NotifyListeners"))) {
             return false;
         }
-        Offer offer{message, false, {}};
+        Offer offer{message, false, 0, 0, 0, {}};
         const QDBusArgument event = message.arguments().value(0).value<QDBusArgument>();
         uint type = 0;
-        int symbol = 0, code = 0, modifiers = 0, timestamp = 0;
+        int timestamp = 0;
         bool isText = false;
         event.beginStructure();
-        event >> type >> symbol >> code >> modifiers >> timestamp >> offer.text >> isText;
+        event >> type >> offer.symbol >> offer.code >> offer.modifiers >> timestamp >> offer.text >>
+            isText;
         event.endStructure();
         offer.press = type == 0;
         offers.push_back(offer);
@@ -446,6 +454,55 @@ TEST_F(KeysOfferedToScreenReader, BurstAnsweredOutOfOrderKeepsItsOrder) {
     EXPECT_FALSE(form.State().AdditionSide) << "- did not turn the device over";
     EXPECT_EQ(QApplication::focusWidget(), form.CheckBox1) << "Tab went elsewhere";
     EXPECT_FALSE(form.CheckBox1->isChecked()) << "Space did not tick off the checkbox";
+}
+
+// A key is offered as the window system describes it, as GTK programs offer
+// theirs: its key symbol, key code and modifiers (X11's bits, NumLock among
+// them: with it on, Orca leaves the keypad alone), and its text, or its
+// symbol's name for a key without visible text.
+TEST_F(KeysOfferedToScreenReader, KeyIsOfferedAsTheWindowSystemDescribesIt) {
+    constexpr quint32 KP_Subtract = 0xffad, Delete = 0xffff, v = 0x76, Super_L = 0xffeb;
+    constexpr quint32 Shift = 1 << 0, Control = 1 << 2, NumLock = 1 << 4, Super = 1 << 6;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        quint32 code, symbol, native;
+        QString text;
+        int offeredModifiers;
+        QString offeredText;
+    } keys[] = {
+        {Qt::Key_Minus, Qt::KeypadModifier, 82, KP_Subtract, NumLock, QStringLiteral("-"),
+         int(NumLock), QStringLiteral("-")},
+        {Qt::Key_Delete, Qt::NoModifier, 119, Delete, 0, {}, 0, QStringLiteral("Delete")},
+        {Qt::Key_V, Qt::ControlModifier, 55, v, Control, QStringLiteral("\x16"), int(Control),
+         QStringLiteral("v")},
+        {Qt::Key_Super_L,
+         Qt::MetaModifier | Qt::ShiftModifier,
+         133,
+         Super_L,
+         Super | Shift,
+         {},
+         int(Super | Shift),
+         QStringLiteral("Super_L")},
+    };
+    for (const auto& key : keys) {
+        // As the window system hands it to the window.
+        QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.code, key.symbol, key.native,
+                        key.text);
+        QSpontaneKeyEvent::setSpontaneous(&press);
+        QApplication::instance()->notify(form.windowHandle(), &press);
+    }
+    ASSERT_TRUE(registry->WaitForOffers(std::size(keys)));
+    for (int k = 0; k < int(std::size(keys)); ++k) {
+        const StandInRegistry::Offer& offer = registry->offers.at(k);
+        SCOPED_TRACE(qPrintable(keys[k].offeredText));
+        EXPECT_TRUE(offer.press);
+        EXPECT_EQ(offer.symbol, int(keys[k].symbol));
+        EXPECT_EQ(offer.code, int(keys[k].code));
+        EXPECT_EQ(offer.modifiers, keys[k].offeredModifiers);
+        EXPECT_EQ(offer.text.toStdString(), keys[k].offeredText.toStdString());
+        registry->Answer(k, false);
+    }
 }
 
 // Nothing waits for the bus: with it hung as the toolkit connects anew, the

@@ -203,7 +203,8 @@ TEST_F(ScreenReaderTour, OrcaSpeaksTheFaceAndNumberAfterEveryChange) {
 // The keys Orca takes as its commands (here its desktop layout's keypad keys,
 // with NumLock off) are Orca's alone: each leaves the face and the number as
 // they were while Orca runs its command. The paste after each shows it: a
-// paste adds on the addition face and subtracts on the subtraction face.
+// paste adds on the addition face and subtracts on the subtraction face. With
+// NumLock on, Orca leaves the keypad to the window.
 TEST_F(ScreenReaderTour, KeysOrcaTakesAsItsCommandsLeaveTheDeviceAlone) {
     ASSERT_FALSE(NumLockOn()) << "Orca takes the keypad keys as commands with NumLock off";
     RealWindow::SetClipboardText(QStringLiteral("1F2B"));
@@ -235,6 +236,13 @@ TEST_F(ScreenReaderTour, KeysOrcaTakesAsItsCommandsLeaveTheDeviceAlone) {
     ASSERT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt frame"), before)) << "no focus back";
     window.Key(QStringLiteral("ctrl+v"));
     EXPECT_TRUE(Shows(Showing({12, 2, 15, 1}))) << "KP_Delete cleared the device";
+
+    // With NumLock on, the keypad is the user's: its - turns the device over.
+    window.Key(QStringLiteral("Num_Lock"));
+    ASSERT_TRUE(NumLockOn());
+    window.Key(QStringLiteral("KP_Subtract"));
+    EXPECT_TRUE(Shows(Showing({12, 2, 15, 1}, false))) << "Orca kept KP_Subtract with NumLock on";
+    window.Key(QStringLiteral("Num_Lock"));
 }
 
 } // namespace
