@@ -37,10 +37,11 @@ class QKeyEvent;
 // it, or no key listener registered with the registry.
 //
 // The toolkit's own accessibility bridge would hold keys for the registry too,
-// but it blocks for each answer up to a tenth of a second, then hands on every
-// key it holds and matches the next answer to the wrong key. It only holds keys
-// that come from the window system; the keys handed on from here are the
-// program's own, and pass it.
+// but it waits a tenth of a second at most, then says "keyEventError", hands on
+// every key it holds and matches the next answer to the wrong key. It only
+// holds keys that come from the window system; the application object takes
+// those before the bridge sees them, and the keys handed on from here are the
+// program's own, which pass it.
 class ScreenReaderKeys : public QObject {
     Q_OBJECT
 
@@ -55,9 +56,11 @@ public:
     // answer a working registry gives comes within that, plus a little for the
     // bus on a busy machine. A shorter bound would decide for a slow screen
     // reader, and its command would also act on the device: KP_Delete would
-    // clear the number the user worked on. Only a registry that hangs keeps a
-    // key that long, and only once: after that keys go straight to the window
-    // until the registry answers again.
+    // clear the number the user worked on, where a late key only costs a
+    // pause. (Orca answers within tens of milliseconds, a few hundred at worst
+    // on a busy machine.) Only a registry that hangs keeps a key that long, and
+    // only once: after that keys go straight to the window until the registry
+    // answers again. GTK programs wait up to 9 s, and stop working meanwhile.
     static constexpr std::chrono::milliseconds AnswerBound{3500};
 
     explicit ScreenReaderKeys(Deliver deliver);
