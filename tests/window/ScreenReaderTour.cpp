@@ -122,6 +122,16 @@ bool NumLockOn() {
         .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on")));
 }
 
+// Waits until the X server says NumLock is on.
+bool NumLockTurnsOn() {
+    QElapsedTimer clock;
+    clock.start();
+    while (!NumLockOn() && clock.elapsed() < RealWindow::PatientMs) {
+        QThread::msleep(100);
+    }
+    return NumLockOn();
+}
+
 // The program's own messages, where the toolkit would say it kept a key back
 // too long for the screen reader's answer.
 QString ProgramMessages() {
@@ -239,7 +249,7 @@ TEST_F(ScreenReaderTour, KeysOrcaTakesAsItsCommandsLeaveTheDeviceAlone) {
 
     // With NumLock on, the keypad is the user's: its - turns the device over.
     window.Key(QStringLiteral("Num_Lock"));
-    ASSERT_TRUE(NumLockOn());
+    ASSERT_TRUE(NumLockTurnsOn()) << "NumLock stayed off";
     window.Key(QStringLiteral("KP_Subtract"));
     EXPECT_TRUE(Shows(Showing({12, 2, 15, 1}, false))) << "Orca kept KP_Subtract with NumLock on";
     window.Key(QStringLiteral("Num_Lock"));
