@@ -3,7 +3,7 @@
 
 #include "TForm1.h"
 
-#include "Accessibility.h"
+#include "DeviceAccessibility.h"
 #include "ScaledCheckStyle.h"
 #include "TPaintBox.h"
 #include "TitleStrip.h"
@@ -104,7 +104,7 @@ void TForm1::SetUpTitleStrip() {
 void TForm1::SetUpPaintBox() {
     PB11 = new TPaintBox(this, Scale());
     PB11->setObjectName(QStringLiteral("PB11"));
-    PB11->setAccessibleName(Accessibility::DeviceName);
+    PB11->setAccessibleName(DeviceAccessibility::DeviceName);
     PB11->OnPaint = [this] { PB11Paint(); };
     PB11->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         PB11MouseDown(button, shift, x, y);
@@ -352,7 +352,7 @@ void TForm1::DescribeDeviceAtRest() {
     }
     const QString description = DeviceDescription(state_);
     if (PB11->accessibleDescription() != description) {
-        Accessibility::Describe(*PB11, description);
+        DeviceAccessibility::Describe(*PB11, description);
     }
 }
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibility.h"
 #include "CommandLine.h"
 #include "DesktopScale.h"
+#include "DeviceAccessibility.h"
 #include "MissingDisplay.h"
 #include "ProgramIcon.h"
 #include "QuersoltApplication.h"
@@ -74,7 +74,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quersolt"));
     QApplication::setDesktopFileName(QStringLiteral("quersolt"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DrawProgramIcon())));
-    Accessibility::Install();
+    DeviceAccessibility::Install();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int scale =

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibility.h"
+#include "DeviceAccessibility.h"
 #include "DevicePicture.h"
 #include "DevicePoints.h"
 #include "ProgramIcon.h"
@@ -232,7 +232,7 @@ TEST_F(ShownForm, PointerTurnsIntoAHandOverTheClearingBar) {
 // named for what it is and holding the focus, whose description is the face
 // and the number, renewed once the device has come to rest.
 TEST(Form, AScreenReaderFindsTheWindowAndReadsTheFocusedDevice) {
-    Accessibility::Install();
+    DeviceAccessibility::Install();
     TForm1 form;
     form.show();
     form.activateWindow();
