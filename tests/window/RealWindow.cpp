@@ -74,9 +74,22 @@ void RealWindow::Launch() {
     if (standardErrorPath_.isEmpty() && ownStandardError_.open()) {
         standardErrorPath_ = ownStandardError_.fileName();
     }
+    QProcessEnvironment environment = options_.environment;
+    if (SanitizerBuild && !options_.compositorClass.isEmpty()) {
+        // The toolkit's Wayland client leaks a few objects of its own, which
+        // tests/sanitizer/lsan.supp names by the toolkit's functions that make
+        // them. Those frames lie beyond the Wayland library, built without
+        // frame pointers: only the full unwinder reaches them. Ten frames
+        // reach the deepest of them (eight) and keep the full unwinder's cost
+        // small (a weston tour: 15 s instead of 25 s with all 30).
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           asan + (asan.isEmpty() ? "" : ":") +
+                               QStringLiteral("fast_unwind_on_malloc=0:malloc_context_size=10"));
+    }
     process_.setProgram(program_);
     process_.setArguments(options_.arguments);
-    process_.setProcessEnvironment(options_.environment);
+    process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     process_.setStandardErrorFile(standardErrorPath_);
     process_.start();
