@@ -53,6 +53,9 @@ test_packages=(
     dpkg-dev lintian desktop-file-utils appstream
     # every file's licence, checked against the REUSE conventions
     reuse
+    # the test of the wait for the package manager's locks, which holds one as
+    # apt does (fcntl)
+    python3
 )
 
 packages=("${run_packages[@]}")
@@ -77,13 +80,13 @@ if [[ $(id -u) -ne 0 ]]; then
     as_root=(sudo)
 fi
 
-# How long apt waits for another program's lock on the package lists and the
-# package database before it gives up, in seconds.
+# How long to wait for another program's lock on the package lists and the
+# package database before giving up, in seconds. `apt-get update` gives up at
+# once on the lists' lock (DPkg::Lock::Timeout covers dpkg's locks only), so
+# the wait for it comes first, here; apt waits for dpkg's itself.
 lock_wait=600
 lock_files=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock)
-if command -v fuser >/dev/null && fuser "${lock_files[@]}" >/dev/null 2>&1; then
-    echo "Another program is using the package manager: waiting up to $((lock_wait / 60)) minutes for it."
-fi
+"$(dirname "${BASH_SOURCE[0]}")/wait_for_locks.sh" "$lock_wait" "${lock_files[@]}"
 apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o "DPkg::Lock::Timeout=$lock_wait")
 "${apt[@]}" update -qq
 "${apt[@]}" install -y -qq "${missing[@]}"
