@@ -49,8 +49,12 @@ QString FaultOf(const ProgramEnding& ending) {
 }
 
 void ReportFault(const QString& fault, const QByteArray& standardError) {
-    // The end of what it said, where a report or the last words are.
-    constexpr qsizetype Shown = 8000;
-    ADD_FAILURE() << qPrintable(fault) << "\n--- the end of its standard error:\n"
-                  << standardError.right(Shown).toStdString();
+    // A sanitizer's report from its first line on (a protocol log may follow
+    // it), else the end of what the program said, where its last words are.
+    constexpr qsizetype Shown = 30000;
+    const QByteArray report = SanitizerReport(standardError);
+    const QByteArray shown = report.isEmpty()
+                                 ? standardError.right(Shown)
+                                 : standardError.mid(standardError.indexOf(report), Shown);
+    ADD_FAILURE() << qPrintable(fault) << "\n--- its standard error:\n" << shown.toStdString();
 }
