@@ -4,6 +4,7 @@
 #include "AnimationKeys.h"
 
 #include "AnimationPace.h"
+#include "WindowZoom.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -52,19 +53,26 @@ bool IsModifierAlone(const QKeyEvent& key) {
 
 } // namespace
 
-AnimationKeys::AnimationKeys(AnimationPace& pace, QWidget& window, QWidget* exempt)
-    : pace_(pace), window_(window), exempt_(exempt) {
+AnimationKeys::AnimationKeys(AnimationPace& pace, QWidget& window,
+                             std::function<const QWidget*()> exempt, std::function<void()> refuse)
+    : pace_(pace), window_(window), exempt_(std::move(exempt)), refuse_(std::move(refuse)) {
     // Installed on the application: a key reaches the focused control first,
     // and the checkbox would take the arrows for itself.
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+const QWidget* AnimationKeys::Exempt() const {
+    const QWidget* exempt = exempt_ ? exempt_() : nullptr;
+    return exempt != nullptr && exempt->isVisible() ? exempt : nullptr;
+}
+
 bool AnimationKeys::OnExempt(const QEvent& event) const {
     const auto* pointer = dynamic_cast<const QSinglePointEvent*>(&event);
-    if (exempt_ == nullptr || pointer == nullptr) {
+    const QWidget* exempt = Exempt();
+    if (exempt == nullptr || pointer == nullptr) {
         return false;
     }
-    const QRect area(exempt_->mapTo(&window_, QPoint(0, 0)), exempt_->size());
+    const QRect area(exempt->mapTo(&window_, QPoint(0, 0)), exempt->size());
     return area.contains(pointer->position().toPoint());
 }
 
@@ -73,7 +81,8 @@ bool AnimationKeys::Watches(const QObject* object) const {
     if (widget == nullptr || (widget != &window_ && !window_.isAncestorOf(widget))) {
         return false;
     }
-    return exempt_ == nullptr || (widget != exempt_ && !exempt_->isAncestorOf(widget));
+    const QWidget* exempt = Exempt();
+    return exempt == nullptr || (widget != exempt && !exempt->isAncestorOf(widget));
 }
 
 // The pointer is refused where the window first gets it, before the toolkit
@@ -92,7 +101,8 @@ bool AnimationKeys::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
         return refusing_ > 0 &&
-               PaceCommandFor(static_cast<const QKeyEvent&>(*event)) == PaceCommand::None;
+               PaceCommandFor(static_cast<const QKeyEvent&>(*event)) == PaceCommand::None &&
+               WindowZoom::StepFor(static_cast<const QKeyEvent&>(*event)) == WindowZoom::Step::None;
     default:
         return refusing_ > 0 && IsPointerInput(event->type());
     }
@@ -100,7 +110,9 @@ bool AnimationKeys::eventFilter(QObject* watched, QEvent* event) {
 
 bool AnimationKeys::TakeKey(const QKeyEvent& key) {
     const PaceCommand command = PaceCommandFor(key);
-    if (command == PaceCommand::None && refusing_ == 0) {
+    // The zoom changes the view alone: the window takes it at any time.
+    if (command == PaceCommand::None &&
+        (refusing_ == 0 || WindowZoom::StepFor(key) != WindowZoom::Step::None)) {
         return false;
     }
     // A held P would pause and resume by turns; a held Right steps on and on.
@@ -108,7 +120,7 @@ bool AnimationKeys::TakeKey(const QKeyEvent& key) {
         return true;
     }
     if (command == PaceCommand::None ? !IsModifierAlone(key) : !pace_.Perform(command)) {
-        QApplication::beep();
+        refuse_();
     }
     return true;
 }

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
+
+#include <functional>
 
 class AnimationPace;
 class QKeyEvent;
@@ -18,15 +19,18 @@ class QWidget;
 //
 // While an animation that takes no input runs (the clearing, the turning over)
 // and the window handles its messages all the same, so that a person can pause
-// it, these keys are all the window takes: every other key is refused with the
-// beep, and presses, moves and releases on the device and on the checkbox come
-// to nothing, as they would during any animation. The window's own business, a
-// paint, a close, a drag of the program's own title strip, goes on.
+// it, these keys and the zoom's (which change only the view) are all the
+// window takes: every other key is refused with the beep, and presses, moves and releases on the
+// device and on the checkbox come to nothing, as they would during any animation. The window's own
+// business, a paint, a close, a drag of the program's own title strip, goes on.
 class AnimationKeys : public QObject {
 public:
     // Watches the keys and the pointer of `window` and its children, except
-    // those of `exempt` (the window's own title strip, where it draws one).
-    AnimationKeys(AnimationPace& pace, QWidget& window, QWidget* exempt);
+    // those of the widget `exempt` names, while it is shown (the window's own
+    // title strip, where it draws one; it is made anew at every zoom).
+    // `refuse` beeps for a refused key.
+    AnimationKeys(AnimationPace& pace, QWidget& window, std::function<const QWidget*()> exempt,
+                  std::function<void()> refuse);
 
     // Refuses the window's input other than the pace keys for its lifetime.
     class Refusing {
@@ -45,12 +49,15 @@ protected:
 
 private:
     bool Watches(const QObject* object) const;
-    // Whether a pointer event in the window's coordinates is on `exempt`.
+    // The exempt widget, when it is shown.
+    const QWidget* Exempt() const;
+    // Whether a pointer event in the window's coordinates is on the exempt widget.
     bool OnExempt(const QEvent& event) const;
     bool TakeKey(const QKeyEvent& key);
 
     AnimationPace& pace_;
     QWidget& window_;
-    QPointer<QWidget> exempt_;
+    std::function<const QWidget*()> exempt_;
+    std::function<void()> refuse_;
     int refusing_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "Version.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -20,7 +21,7 @@ constexpr char Program[] = "quersolt";
 
 QString CheckSpeed(const QString& value) {
     return AnimationSpeed::FromText(value) ? QString()
-                                           : QStringLiteral("speed must be one of %1, not '%2'")
+                                           : QStringLiteral("--speed takes one of %1, not '%2'")
                                                  .arg(AnimationSpeed::AllAsText(), value);
 }
 
@@ -45,6 +46,17 @@ struct Option {
     ValueCheck check = nullptr;
 };
 
+// --zoom: a whole number from 1 up, in decimal digits. A factor larger than the
+// screen holds is no mistake on the command line: the window starts at the
+// largest that fits (main.cpp).
+QString CheckZoom(const QString& value) {
+    static const QRegularExpression FromOne(QStringLiteral("^0*[1-9][0-9]*$"));
+    if (FromOne.match(value).hasMatch()) {
+        return {};
+    }
+    return QStringLiteral("--zoom takes a whole number from 1 up, not '%1'").arg(value);
+}
+
 // The command line, one row per option; --help lists them in this order.
 //
 // Of the toolkit's own options only those pass that cannot change the device's
@@ -61,12 +73,13 @@ struct Option {
 constexpr Option Options[] = {
     {"help", "h", nullptr, Use::Help, "show this help and exit"},
     {"version", nullptr, nullptr, Use::Version, "show the version and exit"},
-    {"speed", nullptr, "F", Use::Program, "start the animations at speed F: 1/4, 1/2, 1, 2, 4",
-     CheckSpeed},
     {"platform", nullptr, "NAME", Use::Toolkit, "the toolkit's platform: xcb (X11), wayland, ..."},
     {"display", nullptr, "DISPLAY", Use::Toolkit, "X11 only: the X display to open the window on"},
     {"session", nullptr, "ID", Use::Toolkit, "the session a session manager restores"},
     {"name", nullptr, "NAME", Use::Toolkit, "X11 only: the instance name in the window's class"},
+    {"zoom", nullptr, "N", Use::Program, "start with the window N times as large", CheckZoom},
+    {"speed", nullptr, "F", Use::Program, "start the animations at speed F: 1/4, 1/2, 1, 2, 4",
+     CheckSpeed},
 };
 
 // The width of the first column of --help's tables.

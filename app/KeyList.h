@@ -20,6 +20,8 @@ inline constexpr Key Keys[] = {
     {"Ctrl+C, Ctrl+Insert", "copy the number in the windows"},
     {"+, -", "turn the device to its addition or subtraction face"},
     {"Delete", "clear the device"},
+    {"Ctrl+Plus, Ctrl+Minus", "make the whole window larger or smaller"},
+    {"Ctrl+0", "return the window to the desktop's own size"},
     {"[, ]", "slow down or speed up every animation (1/4, 1/2, 1, 2, 4)"},
     {"P", "pause a running animation, and resume it"},
     {"Right, .", "while an animation is paused: show its next frame"},

@@ -3,11 +3,12 @@
 
 #include "TForm1.h"
 
-#include "Accessibility.h"
 #include "AnimationKeys.h"
+#include "DeviceAccessibility.h"
 #include "ScaledCheckStyle.h"
 #include "TPaintBox.h"
 #include "TitleStrip.h"
+#include "WaylandDecoration.h"
 #include "WaylandWindowHints.h"
 
 #include <QAccessible>
@@ -54,46 +55,37 @@ void PaintWhite(QWidget* widget) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold, int scale)
-    : QWidget(parent), host_(*this, frameHold), scale_(std::max(1, scale)),
-      // A Wayland compositor need not draw title bars, and the toolkit's
-      // stand-in offers maximise and minimise boxes: where the compositor
-      // draws none, the window draws its own.
-      ownTitleBar_(WaylandWindowHints::OnWayland() &&
-                   !WaylandWindowHints::CompositorDrawsTitleBars()) {
+    : QWidget(parent), host_(*this, frameHold), desktopScale_(std::max(1, scale)),
+      decoration_(std::make_unique<WaylandDecoration>()),
+      // A Wayland compositor need not draw title bars: one that does not offer
+      // to leaves the window to draw its own. One that offers is asked to,
+      // and its answer decides (ShowOwnTitleBar).
+      ownTitleBar_(WaylandWindowHints::OnWayland() && !decoration_->Offered()) {
     SetUpWindow();
     SetUpTitleStrip();
     SetUpPaintBox();
     SetUpPanel();
+    LayOut();
     SetUpPaceKeys();
     CentreOnScreen();
+    connect(decoration_.get(), &WaylandDecoration::ModeConfigured, this,
+            [this](bool compositorDraws) { ShowOwnTitleBar(!compositorDraws); });
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::SetUpWindow() {
     setWindowTitle(Caption());
-    // A fixed dialog frame with the system menu and the close box only.
-    // Where the window draws its own title bar, it asks for none at all (a
-    // close box hint would bring the toolkit's back).
-    setWindowFlags(ownTitleBar_ ? Qt::Window | Qt::FramelessWindowHint
-                                : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    if (WaylandWindowHints::OnWayland()) {
-        // A Wayland compositor may maximise a window whatever its size limits
-        // say, and then ends the connection of a client that does not take the
-        // size it was given. So the window takes any larger size for the moment
-        // it is asked to, and returns to its own at once (KeepFixedWindow); the
-        // compositor hears of the fixed size all the same (WaylandWindowHints).
-        setMinimumSize(WindowSize());
-        resize(WindowSize());
-    } else {
-        setFixedSize(WindowSize());
-    }
+    // A fixed dialog frame with the system menu and the close box only. On
+    // Wayland the toolkit is asked for no frame at all: the window negotiates
+    // its title bar with the compositor itself (WaylandDecoration.h), and
+    // draws its own where the compositor does not (a close box hint would
+    // bring the toolkit's back, with maximise and minimise boxes).
+    setWindowFlags(WaylandWindowHints::OnWayland()
+                       ? Qt::Window | Qt::FramelessWindowHint
+                       : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     PaintWhite(this);
-
-    QFont controlFont(QStringLiteral("Verdana"));
-    controlFont.setPixelSize(Scaled(ControlFontPixels));
-    setFont(controlFont);
 
     // The keyboard focus rests on the device or on the checkbox, never on the
     // form itself.
@@ -106,22 +98,20 @@ QSize TForm1::WindowSize() const {
 }
 
 int TForm1::ClientTop() const {
-    return Title != nullptr ? Title->height() : 0;
+    return ownTitleBar_ ? Scaled(TitleStrip::Height) : 0;
 }
 
 void TForm1::SetUpTitleStrip() {
-    if (!ownTitleBar_) {
+    if (!WaylandWindowHints::OnWayland()) {
         return;
     }
-    Title = new TitleStrip(windowTitle(), scale_, this);
-    Title->setGeometry(0, 0, Scaled(ClientWidth), Scaled(TitleStrip::Height));
+    Title = new TitleStrip(windowTitle(), Scale(), this);
 }
 
 void TForm1::SetUpPaintBox() {
-    PB11 = new TPaintBox(this, scale_);
+    PB11 = new TPaintBox(this, Scale());
     PB11->setObjectName(QStringLiteral("PB11"));
-    PB11->setAccessibleName(Accessibility::DeviceName);
-    PB11->setGeometry(0, ClientTop(), Scaled(ClientWidth), Scaled(ClientHeight - PanelHeight));
+    PB11->setAccessibleName(DeviceAccessibility::DeviceName);
     PB11->OnPaint = [this] { PB11Paint(); };
     PB11->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         PB11MouseDown(button, shift, x, y);
@@ -137,17 +127,11 @@ void TForm1::SetUpPaintBox() {
 void TForm1::SetUpPanel() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, ClientTop() + Scaled(ClientHeight - PanelHeight), Scaled(ClientWidth),
-                        Scaled(PanelHeight));
     PaintWhite(Panel1);
 
     CheckBox1 = new QCheckBox(QStringLiteral("Automatik verwenden"), Panel1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    auto* style = new ScaledCheckStyle(scale_);
-    style->setParent(CheckBox1);
-    CheckBox1->setStyle(style);
-    CheckBox1->setGeometry(Scaled(CheckBoxLeft), Scaled(CheckBoxTop), Scaled(CheckBoxWidth),
-                           Scaled(CheckBoxHeight));
+    StyleCheckBox();
     CheckBox1->setChecked(true);
     // Reached with Tab and Shift+Tab from the device, and by a click.
     CheckBox1->setFocusPolicy(Qt::StrongFocus);
@@ -155,7 +139,8 @@ void TForm1::SetUpPanel() {
 }
 
 void TForm1::SetUpPaceKeys() {
-    paceKeys_ = std::make_unique<AnimationKeys>(host_.Pace(), *this, Title);
+    paceKeys_ = std::make_unique<AnimationKeys>(
+        host_.Pace(), *this, [this] { return Title; }, [this] { RefuseKey(); });
     host_.Pace().OnNoteChanged = [this] { ShowPaceInTitle(); };
 }
 
@@ -172,6 +157,59 @@ void TForm1::ShowPaceInTitle() {
     QAccessible::updateAccessibility(&renamed);
     if (Title != nullptr) {
         Title->SetCaption(title);
+    }
+}
+
+void TForm1::LayOut() {
+    FixWindowSize();
+    QFont controlFont(QStringLiteral("Verdana"));
+    controlFont.setPixelSize(Scaled(ControlFontPixels));
+    setFont(controlFont);
+    if (Title != nullptr) {
+        Title->setVisible(ownTitleBar_);
+        Title->setGeometry(0, 0, Scaled(ClientWidth), Scaled(TitleStrip::Height));
+    }
+    PB11->SetScale(Scale());
+    PB11->setGeometry(0, ClientTop(), Scaled(ClientWidth), Scaled(ClientHeight - PanelHeight));
+    LayOutControls();
+}
+
+// Before the window is shown, a Wayland compositor hears of the fixed size with
+// the window's first commit; after a zoom or a change of title bar, at once.
+void TForm1::FixWindowSize() {
+    WaylandWindowHints::SetFixedSize(*this, WindowSize());
+}
+
+void TForm1::ShowOwnTitleBar(bool show) {
+    if (Title == nullptr || show == ownTitleBar_) {
+        return;
+    }
+    ownTitleBar_ = show;
+    LayOut();
+}
+
+void TForm1::LayOutControls() {
+    Panel1->setGeometry(0, ClientTop() + Scaled(ClientHeight - PanelHeight), Scaled(ClientWidth),
+                        Scaled(PanelHeight));
+    CheckBox1->setGeometry(Scaled(CheckBoxLeft), Scaled(CheckBoxTop), Scaled(CheckBoxWidth),
+                           Scaled(CheckBoxHeight));
+}
+
+void TForm1::StyleCheckBox() {
+    auto* style = new ScaledCheckStyle(Scale());
+    style->setParent(CheckBox1);
+    CheckBox1->setStyle(style);
+}
+
+// The title strip and the checkbox's style draw at the factor they were made
+// for: a new factor, new ones.
+void TForm1::RemakeForScale() {
+    QStyle* const oldStyle = CheckBox1->style();
+    StyleCheckBox();
+    delete oldStyle;
+    if (Title != nullptr) {
+        delete Title;
+        SetUpTitleStrip();
     }
 }
 
@@ -192,13 +230,23 @@ void TForm1::CentreOnScreen() {
          available.y() + (available.height() - outer.height()) / 2);
 }
 
+void TForm1::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (visible && !negotiated_) {
+        // The platform window has just made its toplevel and its first commit;
+        // the compositor's first configure is read in the event loop.
+        negotiated_ = true;
+        if (QWindow* handle = windowHandle()) {
+            decoration_->Negotiate(*handle);
+        }
+        WaylandWindowHints::AnswerConfiguresAtFixedSize(*this);
+    }
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!started_) {
         started_ = true;
-        if (QWindow* handle = windowHandle()) {
-            WaylandWindowHints::DeclareFixedSizeWhenExposed(*handle, WindowSize());
-        }
         FormActivate();
         DescribeDeviceAtRest();
         PB11->setFocus();
@@ -236,10 +284,10 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::KeepFixedWindow() {
-    // Later, not inside the platform's own handling of the request. While the
-    // window is maximised or full screen it keeps the size it was given (a
-    // Wayland compositor insists on it) until the compositor has taken the
-    // state back; the size follows then.
+    // Later, not inside the platform's own handling of the request. A Wayland
+    // compositor that imposes full screen has been answered at the fixed size,
+    // and one that imposes a maximise with one frame at its size, then asked
+    // to take the state back (WaylandWindowHints.h); this asks for the rest.
     QTimer::singleShot(0, this, [this] {
         constexpr Qt::WindowStates imposed = Qt::WindowMaximized | Qt::WindowFullScreen;
         if (windowState() & imposed) {
@@ -254,6 +302,51 @@ void TForm1::KeepFixedWindow() {
     });
 }
 
+int TForm1::LargestZoom() const {
+    const QScreen* shown = screen();
+    if (shown == nullptr) {
+        return 1;
+    }
+    const QSize atOne = WindowSize() / zoom_;
+    return WindowZoom::Largest(atOne, shown->availableGeometry().size());
+}
+
+void TForm1::SetZoom(int zoom) {
+    zoom = std::max(1, zoom);
+    if (zoom == zoom_) {
+        return;
+    }
+    const QRect frameBefore = frameGeometry();
+    zoom_ = zoom;
+    RemakeForScale();
+    LayOut();
+    if (!isVisible()) {
+        CentreOnScreen();
+        return;
+    }
+    // No Wayland client can place its window: there the compositor decides.
+    if (!WaylandWindowHints::OnWayland() && screen() != nullptr) {
+        const QWindow* handle = windowHandle();
+        const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+        move(WindowZoom::KeepingCentre(frameBefore, size().grownBy(frame),
+                                       screen()->availableGeometry()));
+    }
+}
+
+bool TForm1::ZoomBy(WindowZoom::Step step) {
+    const std::optional<int> zoom = WindowZoom::After(step, zoom_, LargestZoom());
+    if (!zoom) {
+        return false;
+    }
+    SetZoom(*zoom);
+    return true;
+}
+
+void TForm1::RefuseKey() {
+    QApplication::beep();
+    emit KeyRefused();
+}
+
 void TForm1::FormActivate() {
     ApplyStartValues(state_);
 }
@@ -264,13 +357,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    // The zoom changes the view alone: it is taken during an animation too.
+    if (const WindowZoom::Step step = WindowZoom::StepFor(*event); step != WindowZoom::Step::None) {
+        if (!ZoomBy(step)) {
+            RefuseKey();
+        }
+        return;
+    }
     const KeyCommand command = CommandFor(*event);
     if (command == KeyCommand::None) {
         QWidget::keyPressEvent(event);
         return;
     }
     if (!keys_.Perform(command, *QGuiApplication::clipboard())) {
-        QApplication::beep();
+        RefuseKey();
     }
     DescribeDeviceAtRest();
 }
@@ -281,7 +381,7 @@ void TForm1::DescribeDeviceAtRest() {
     }
     const QString description = DeviceDescription(state_);
     if (PB11->accessibleDescription() != description) {
-        Accessibility::Describe(*PB11, description);
+        DeviceAccessibility::Describe(*PB11, description);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "FormHost.h"
 #include "KeyboardAndClipboard.h"
 #include "PointerRouting.h"
+#include "WindowZoom.h"
 
 #include <QWidget>
 
@@ -17,6 +18,7 @@ class AnimationKeys;
 class QCheckBox;
 class TPaintBox;
 class TitleStrip;
+class WaylandDecoration;
 
 // The program's one window: the paint box PB11 in which the slide adder is drawn
 // and worked, and below it the white strip Panel1 holding the checkbox that
@@ -24,9 +26,10 @@ class TitleStrip;
 // pixels, no minimise or maximise box, and opens centred on the screen.
 //
 // On a scaled desktop everything is drawn `scale` times as large: the window,
-// every picture pixel as a block, the checkbox and its label. All sizes below are
-// unscaled pixels. Where the platform leaves the title bar to the program
-// (Wayland), the window draws its own above the client area.
+// every picture pixel as a block, the checkbox and its label; a person's zoom
+// (WindowZoom.h) multiplies that factor. All sizes below are unscaled pixels.
+// Where the platform leaves the title bar to the program (a Wayland compositor
+// that does not draw it), the window draws its own above the client area.
 //
 // The form owns the device state for the life of the program and hands it by
 // reference to the drawing and to the pointer handling.
@@ -40,6 +43,7 @@ public:
 
     // `frameHold`: how long each animation frame stays on the screen; tests that
     // drive the form by the thousand events run it unpaced.
+    // `scale`: the desktop's whole factor (DesktopScale.h).
     explicit TForm1(QWidget* parent = nullptr,
                     std::chrono::microseconds frameHold = FormHost::FrameHold, int scale = 1);
     ~TForm1() override;
@@ -72,9 +76,26 @@ public:
     AnimationKeys& PaceKeys() { return *paceKeys_; }
 
     bool IsClosed() const { return closed_; }
-    int Scale() const { return scale_; }
-    // The window's own title bar, where it draws one; otherwise null.
+    // The factor everything is drawn at: the desktop's times the zoom.
+    int Scale() const { return desktopScale_ * zoom_; }
+    int Zoom() const { return zoom_; }
+    // The largest zoom whose window fits the screen's available area.
+    int LargestZoom() const;
+    // Draws the whole window `zoom` times as large as the desktop has it,
+    // keeping its centre where the window manager lets it; the device, its
+    // picture and a running animation go on as they were.
+    void SetZoom(int zoom);
+    // The window's own title bar, on Wayland (shown where the compositor draws
+    // none); otherwise null.
     TitleStrip* Title = nullptr;
+    // Shows the window; once it is shown first, its Wayland toplevel exists,
+    // and the window negotiates its title bar and answers the compositor's
+    // configures (WaylandDecoration.h, WaylandWindowHints.h).
+    void setVisible(bool visible) override;
+
+signals:
+    // A key was refused, and the window beeped.
+    void KeyRefused();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -91,13 +112,26 @@ private:
     void SetUpPanel();
     void SetUpPaceKeys();
     void ShowPaceInTitle();
+    // Sizes and places everything at the window's factor.
+    void LayOut();
+    void FixWindowSize();
+    void LayOutControls();
+    void StyleCheckBox();
+    void RemakeForScale();
+    // The zoom keys: false when the step is refused.
+    bool ZoomBy(WindowZoom::Step step);
+    void RefuseKey();
+    // The compositor has chosen who draws the title bar: the window shows or
+    // hides its own, and its fixed size follows.
+    void ShowOwnTitleBar(bool show);
     void CentreOnScreen();
     void CentreFrameOnceKnown(int triesLeft);
     // Undoes what a window manager or compositor imposes on the fixed window
     // anyway: a maximised or full-screen state, or another size.
     void KeepFixedWindow();
+    // The window's whole size: the client area and its own title bar.
     QSize WindowSize() const;
-    int Scaled(int pixels) const { return pixels * scale_; }
+    int Scaled(int pixels) const { return pixels * Scale(); }
     int ClientTop() const;
     // Tells a screen reader what the device shows, once it has come to rest.
     void DescribeDeviceAtRest();
@@ -107,10 +141,13 @@ private:
     FormHost host_;
     PointerRouting routing_{state_, host_};
     KeyboardAndClipboard keys_{state_, host_};
-    int scale_;
+    int desktopScale_;
+    int zoom_ = 1;
+    std::unique_ptr<WaylandDecoration> decoration_;
     bool ownTitleBar_;
     // Gone before the host whose pace it sets, and with it the watch it keeps.
     std::unique_ptr<AnimationKeys> paceKeys_;
+    bool negotiated_ = false;
     bool started_ = false;
     bool closed_ = false;
 };

@@ -26,6 +26,15 @@ TPaintBox::TPaintBox(QWidget* parent, int scale) : QWidget(parent), scale_(std::
     setFocusPolicy(Qt::TabFocus);
 }
 
+void TPaintBox::SetScale(int scale) {
+    scale_ = std::max(1, scale);
+    // What waited for the next refresh was measured in blocks of the old size:
+    // the whole box is painted afresh anyway.
+    flushTimer_.stop();
+    unflushed_ = QRect();
+    update();
+}
+
 QRect TPaintBox::ChangedArea(const QImage& now, const QImage& before) {
     if (now.size() != before.size() || now.depth() != 32 || before.depth() != 32) {
         return now.rect();

@@ -34,6 +34,9 @@ public:
     explicit TPaintBox(QWidget* parent = nullptr, int scale = 1);
 
     int Scale() const { return scale_; }
+    // Shows the same picture with every pixel a `scale` x `scale` block from now
+    // on; the box's owner gives it the size that goes with it.
+    void SetScale(int scale);
 
     // Called to compose and present a picture when the window system asks for one.
     std::function<void()> OnPaint;

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibility.h"
 #include "AnimationSpeed.h"
 #include "CommandLine.h"
 #include "DesktopScale.h"
+#include "DeviceAccessibility.h"
 #include "MissingDisplay.h"
 #include "ProgramIcon.h"
 #include "QuersoltApplication.h"
@@ -17,7 +17,28 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <algorithm>
+#include <cstdio>
 #include <vector>
+
+namespace {
+
+// --zoom N: the window starts N times as large as the desktop has it, or as
+// large as the screen holds, saying so in one line.
+void StartZoomed(TForm1& form, const QString& asked) {
+    bool fits = false;
+    // More digits than a whole number holds: more than any screen holds too.
+    const int zoom = asked.toInt(&fits);
+    const int largest = form.LargestZoom();
+    fits = fits && zoom <= largest;
+    if (!fits) {
+        std::fprintf(stderr, "quersolt: --zoom %s does not fit the screen; starting at %d.\n",
+                     qPrintable(asked), largest);
+    }
+    form.SetZoom(fits ? zoom : largest);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // The command line is decided on before the toolkit starts: --help and
@@ -54,7 +75,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quersolt"));
     QApplication::setDesktopFileName(QStringLiteral("quersolt"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DrawProgramIcon())));
-    Accessibility::Install();
+    DeviceAccessibility::Install();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int scale =
@@ -67,6 +88,9 @@ int main(int argc, char* argv[]) {
     if (const QString speed = decision.programValues.value(QStringLiteral("speed"));
         !speed.isEmpty()) {
         Form1.Pace().SetSpeed(AnimationSpeed::FromText(speed).value_or(AnimationSpeed()));
+    }
+    if (decision.programValues.contains(QStringLiteral("zoom"))) {
+        StartZoomed(Form1, decision.programValues.value(QStringLiteral("zoom")));
     }
     WindowDestroyedWatch destroyedWatch(Form1);
     application.installNativeEventFilter(&destroyedWatch);

@@ -3,36 +3,21 @@
 
 #include "QuersoltApplication.h"
 
-#include "Accessibility.h"
-
 #include <QKeyEvent>
 
-QuersoltApplication::QuersoltApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+QuersoltApplication::QuersoltApplication(int& argc, char** argv)
+    : QApplication(argc, argv), screenReaderKeys_([this](QObject* receiver, QKeyEvent& key) {
+          return QApplication::notify(receiver, &key);
+      }) {}
 
 bool QuersoltApplication::notify(QObject* receiver, QEvent* event) {
-    // Only a key from the window system is kept back by the bridge: it looks
-    // at spontaneous events alone, before the window and the device see them.
+    // A key from the window system is taken here, before anything on the
+    // application (the toolkit's accessibility bridge) sees it; it reaches the
+    // window as the program's own.
     const bool fromKeyboard =
         event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (fromKeyboard && event->spontaneous()) {
-        return DeliverKeyAtOnce(receiver, static_cast<QKeyEvent&>(*event));
+        return screenReaderKeys_.Take(receiver, static_cast<QKeyEvent&>(*event));
     }
     return QApplication::notify(receiver, event);
-}
-
-bool QuersoltApplication::DeliverKeyAtOnce(QObject* receiver, QKeyEvent& key) {
-    // The same key as an event the program sends itself, which the bridge lets
-    // pass; the window hands it on to the device as such, as it would the
-    // bridge's own late copy.
-    QKeyEvent own(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
-                  key.nativeVirtualKey(), key.nativeModifiers(), key.text(), key.isAutoRepeat(),
-                  key.count(), key.device());
-    own.setTimestamp(key.timestamp());
-    own.setAccepted(key.isAccepted());
-    // Told first: the key's work (a paste, a stroke) may take a second of
-    // animation, and the screen reader should hear of the key before that.
-    Accessibility::TellOfKey(key);
-    const bool handled = QApplication::notify(receiver, &own);
-    key.setAccepted(own.isAccepted());
-    return handled;
 }

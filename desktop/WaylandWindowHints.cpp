@@ -3,52 +3,115 @@
 
 #include "WaylandWindowHints.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
 #include <QWindow>
-#include <qpa/qplatformnativeinterface.h>
-
-#include <wayland-client.h>
-#include <xdg-shell-client-protocol.h>
-
-#include <cstring>
+#include <QtGui/private/qwindow_p.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
-// The interface by which a compositor offers server-side title bars.
-constexpr char DecorationManager[] = "zxdg_decoration_manager_v1";
-
-QPlatformNativeInterface* NativeInterface() {
-    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    return application != nullptr ? application->platformNativeInterface() : nullptr;
-}
-
-void NoteGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
-    if (std::strcmp(interface, DecorationManager) == 0) {
-        *static_cast<bool*>(data) = true;
-    }
-}
-
-void IgnoreGlobalRemoved(void*, wl_registry*, uint32_t) {}
-
-constexpr wl_registry_listener RegistryListener{NoteGlobal, IgnoreGlobalRemoved};
-
-// Declares the size at the window's first exposure, then goes.
-class DeclareOnExpose : public QObject {
+// Answers the compositor's configures as the protocol allows.
+//
+// The toolkit's plugin reads a configure in the Wayland dispatch and applies
+// it later, in a queued call on its platform window: it takes the proposed
+// size bounded by the window's limits (or, for none, the size the window had
+// before it was maximised or made full screen), acknowledges the configure
+// (ack_configure), and reports the window's state and geometry to the
+// application, which hears of them in its own time. Bounded by the fixed
+// size, a maximised state would be acknowledged at a size it forbids. So
+// around the toolkit's queued call:
+//   - the toolkit's reports from before it are delivered, so that the frames
+//     they ask for answer the previous configure;
+//   - the window's maximum is lifted within the toolkit only (the compositor
+//     keeps hearing minimum = maximum): the proposed size is taken as it is;
+//   - the reports it makes are delivered at once, the new state first, before
+//     any frame is drawn: a maximised window keeps the proposed size, draws a
+//     frame at it, and then asks to leave the state (a compositor counts a
+//     state from its first frame, and only then takes a request to leave it);
+//     any other state goes back to the fixed size before its first frame.
+class ConfigureAnswer : public QObject {
 public:
-    DeclareOnExpose(QWindow& window, QSize size) : QObject(&window), size_(size) {}
+    ConfigureAnswer(QWidget& window, QWindow& handle, QObject& platformWindow)
+        : QObject(&window), window_(window), handle_(handle), platformWindow_(platformWindow) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose) {
-            WaylandWindowHints::DeclareFixedSize(*static_cast<QWindow*>(watched), size_);
-            watched->removeEventFilter(this);
-            deleteLater();
+        if (watched == &platformWindow_ && event->type() == QEvent::MetaCall) {
+            DeliverToolkitReports();
+            applying_ = true;
+            QWindowPrivate::get(&handle_)->maximumSize = QSize(QWINDOWSIZE_MAX, QWINDOWSIZE_MAX);
+            platformWindow_.event(event);
+            QWindowPrivate::get(&handle_)->maximumSize = window_.maximumSize();
+            DeliverToolkitReports();
+            applying_ = false;
+            Hold(false);
+            return true;
+        }
+        if (watched == &handle_ && event->type() == QEvent::WindowStateChange) {
+            Answer();
+        }
+        if (watched == &window_ && event->type() == QEvent::Paint && maximised_) {
+            LeaveMaximisedAfterThisFrame();
         }
         return false;
     }
 
 private:
-    QSize size_;
+    static void DeliverToolkitReports() {
+        // The window's own state, exposure and geometry; input keeps its turn.
+        QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    void Answer() {
+        QPlatformWindow* platform = handle_.handle();
+        if (platform == nullptr) {
+            return;
+        }
+        maximised_ = handle_.windowStates().testFlag(Qt::WindowMaximized);
+        const QSize fixed = window_.minimumSize();
+        const QRect applied = platform->geometry();
+        if (!maximised_ && applied.size() != fixed) {
+            // Full screen, tiled or plain: the proposed size is a maximum or a
+            // hint, and the window answers with its own.
+            Hold(true);
+            platform->setGeometry(QRect(applied.topLeft(), fixed));
+            if (!applying_) {
+                // The first configure, applied in the dispatch itself: the
+                // frame follows once its reports are through.
+                QTimer::singleShot(0, this, [this] { Hold(false); });
+            }
+        }
+    }
+
+    void LeaveMaximisedAfterThisFrame() {
+        maximised_ = false;
+        // After the frame is committed: the paint commits it before the event
+        // loop turns.
+        QTimer::singleShot(0, this, [this] {
+            if (handle_.windowStates().testFlag(Qt::WindowMaximized)) {
+                handle_.setWindowStates(handle_.windowStates() & ~Qt::WindowMaximized);
+            }
+        });
+    }
+
+    // While held, the window paints nothing, so it commits no frame.
+    void Hold(bool hold) {
+        if (hold != held_) {
+            held_ = hold;
+            window_.setUpdatesEnabled(!hold);
+        }
+    }
+
+    QWidget& window_;
+    QWindow& handle_;
+    QObject& platformWindow_;
+    bool held_ = false;
+    bool maximised_ = false;
+    bool applying_ = false;
 };
 
 } // namespace
@@ -59,53 +122,23 @@ bool OnWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-bool CompositorDrawsTitleBars() {
-    QPlatformNativeInterface* native = NativeInterface();
-    if (!OnWayland() || native == nullptr) {
-        return false;
-    }
-    auto* display = static_cast<wl_display*>(
-        native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
-    if (display == nullptr) {
-        return false;
-    }
-    // The toolkit reads the same connection on a queue of its own: the
-    // registry asked here answers on a private queue, read here alone.
-    wl_event_queue* queue = wl_display_create_queue(display);
-    auto* wrapped = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
-    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapped), queue);
-    wl_registry* registry = wl_display_get_registry(wrapped);
-    bool offered = false;
-    wl_registry_add_listener(registry, &RegistryListener, &offered);
-    wl_display_roundtrip_queue(display, queue);
-    wl_registry_destroy(registry);
-    wl_proxy_wrapper_destroy(wrapped);
-    wl_event_queue_destroy(queue);
-    return offered;
+void SetFixedSize(QWidget& window, QSize size) {
+    window.setFixedSize(size);
 }
 
-void DeclareFixedSize(QWindow& window, QSize size) {
-    QPlatformNativeInterface* native = NativeInterface();
-    if (!OnWayland() || native == nullptr) {
+void AnswerConfiguresAtFixedSize(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    if (!OnWayland() || handle == nullptr) {
         return;
     }
-    auto* toplevel = static_cast<xdg_toplevel*>(
-        native->nativeResourceForWindow(QByteArrayLiteral("xdg_toplevel"), &window));
-    if (toplevel == nullptr) {
+    auto* platformWindow = dynamic_cast<QObject*>(handle->handle());
+    if (platformWindow == nullptr) {
         return;
     }
-    xdg_toplevel_set_min_size(toplevel, size.width(), size.height());
-    xdg_toplevel_set_max_size(toplevel, size.width(), size.height());
-}
-
-} // namespace WaylandWindowHints
-
-namespace WaylandWindowHints {
-
-void DeclareFixedSizeWhenExposed(QWindow& window, QSize size) {
-    if (OnWayland()) {
-        window.installEventFilter(new DeclareOnExpose(window, size));
-    }
+    auto* answer = new ConfigureAnswer(window, *handle, *platformWindow);
+    platformWindow->installEventFilter(answer);
+    handle->installEventFilter(answer);
+    window.installEventFilter(answer);
 }
 
 } // namespace WaylandWindowHints

@@ -5,39 +5,40 @@
 
 #include <QSize>
 
-class QWindow;
+class QWidget;
 
-// What the program tells a Wayland compositor about its window beyond what the
-// toolkit says by itself.
+// How the window keeps its fixed size on a Wayland compositor, in the terms of
+// the xdg-shell protocol.
 //
-// A compositor learns that a window cannot be resized from its size limits
-// (minimum equal to maximum): GNOME and KDE then offer no maximise or full
-// screen, and tiling compositors such as sway float the window instead of
-// tiling it. The toolkit holds a window to its own maximum when a compositor
-// imposes a larger size anyway, and some do (weston maximises whatever the
-// limits say), which the protocol answers by ending the connection. So the
-// toolkit is told only the minimum, and the maximum goes to the compositor
-// directly: an imposed size is then taken for a moment and given back.
-//
-// Title bars: KWin and the wlroots compositors (sway and others) draw them
-// themselves for a window that asks, through the xdg-decoration protocol;
-// GNOME's mutter and weston leave them to the program.
+// A toplevel that cannot be resized says so with its size limits, minimum
+// equal to maximum (set_min_size, set_max_size); a compositor may read them at
+// the first commit, so they go with it. The compositor still proposes sizes in
+// its configure events, and the protocol says how binding each is:
+//   - no state, or a tiled one: the size is a hint; the client may answer with
+//     another size;
+//   - fullscreen: the size is a maximum; a smaller surface is the compositor's
+//     to place (centred, on a black background);
+//   - maximized: the size must be obeyed exactly, or the compositor ends the
+//     connection (xdg_wm_base's invalid_surface_state).
+// The toolkit's Wayland plugin sends the window's size limits as it creates
+// the toplevel, before its first commit, and answers every configure with the
+// proposed size bounded by those limits: the fixed size, whatever is proposed.
+// That is the right answer to all but an imposed maximise (a compositor that
+// reads the limits does not maximise, but some do anyway), which the window
+// takes at the compositor's size for one frame, and then asks to leave
+// (WaylandWindowHints.cpp says how).
 namespace WaylandWindowHints {
 
 // Whether the program runs as a client of a Wayland compositor.
 bool OnWayland();
 
-// Whether the compositor offers to draw the window's title bar. Asks the
-// compositor's registry once; false off Wayland.
-bool CompositorDrawsTitleBars();
+// The window's fixed size is now `size` (pixels): its minimum and maximum
+// both, on every platform. Before the window is shown, the compositor hears of
+// it with the toplevel's first commit; later, at once.
+void SetFixedSize(QWidget& window, QSize size);
 
-// Tells the compositor that the window's size is `size` (surface pixels),
-// neither more nor less. Takes effect with the window's next frame; does
-// nothing off Wayland or before the compositor knows the window as a toplevel.
-void DeclareFixedSize(QWindow& window, QSize size);
-
-// The same, as soon as the window is first exposed, so that its first frame
-// carries it: a window's toplevel exists only once it is shown.
-void DeclareFixedSizeWhenExposed(QWindow& window, QSize size);
+// On Wayland, answers the compositor's configures as above; does nothing
+// elsewhere. Call once, after the window is shown.
+void AnswerConfiguresAtFixedSize(QWidget& window);
 
 } // namespace WaylandWindowHints

@@ -23,6 +23,9 @@ constexpr int HighestDigit = 15;
 } // namespace
 
 std::optional<std::vector<Stroke>> StrokesForText(const QString& text) {
+    if (text.size() > LongestPastedText) {
+        return std::nullopt;
+    }
     static const QRegularExpression number(
         QStringLiteral("^(?:0[xX]|#)?([0-9A-Fa-f]{1,%1})$").arg(ColumnsWithSliders));
     const QRegularExpressionMatch match = number.match(text.trimmed());

@@ -32,10 +32,17 @@ struct Stroke {
     bool operator==(const Stroke&) const = default;
 };
 
+// The longest text a paste looks at: a number with white space around it is
+// far shorter. A longer one (a document copied by mistake, 100 MB of it) is
+// refused before it is trimmed (a copy of it, when white space ends it) or
+// matched. Receiving it from the clipboard is the toolkit's work, and stays.
+inline constexpr int LongestPastedText = 1024;
+
 // The strokes a pasted text stands for, from the rightmost column to the left,
 // none for a zero digit. Accepted, after trimming white space: an optional "0x",
 // "0X" or "#", then 1 to 8 hexadecimal digits in either case (only columns 0 to
-// 7 have sliders). Anything else is nothing.
+// 7 have sliders), in a text of at most LongestPastedText characters. Anything
+// else is nothing.
 std::optional<std::vector<Stroke>> StrokesForText(const QString& text);
 
 // The number the nine windows show, upper-case hexadecimal without leading

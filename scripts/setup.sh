@@ -4,8 +4,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the Debian packages Quersolt needs:
-#   setup.sh run     what building and running the program needs
-#   setup.sh [test]  that, and what the tests, benchmarks and package checks need
+#   setup.sh run      what building and running the program needs
+#   setup.sh package  that, and what making its Debian package needs
+#   setup.sh [test]   all that, and what the tests, benchmarks and package checks need
 # Nothing is installed when every package is already present, so a second run
 # costs one dpkg query per package. While another program holds the package manager's lock
 # (an unattended upgrade on a freshly booted machine, say), apt waits for it.
@@ -13,12 +14,12 @@ set -euo pipefail
 
 purpose="${1:-test}"
 case "$purpose" in
-run | test) ;;
-*) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+run | package | test) ;;
+*) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
 esac
 
-# One list, by purpose: the groups marked "run" serve running the program, the
-# others only its tests.
+# One list, by purpose: the first group serves running the program, the second
+# making its package, the third only its tests.
 run_packages=(
     # compiler and build
     g++ cmake ninja-build
@@ -34,31 +35,40 @@ run_packages=(
     # for Arial, DejaVu Sans for Verdana, Standard Symbols PS for Symbol
     fontconfig fonts-liberation fonts-dejavu-core fonts-urw-base35
 )
+package_packages=(
+    # the package's dependencies, found from the binary (dpkg-shlibdeps)
+    dpkg-dev
+)
 test_packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # the real-window tests: a virtual X server, a way to click in it, and Xlib
     # to close the window as a window manager would
     xvfb xauth xdotool libx11-dev
-    # the desktops the real-window tour runs on: a window manager, a Wayland
-    # compositor, and the tools to set Xft.dpi and to wait for a display
-    openbox weston mutter x11-xserver-utils x11-utils
+    # the desktops the real-window tour runs on: a window manager, Wayland
+    # compositors (sway draws title bars on request), and the tools to set
+    # Xft.dpi and to wait for a display
+    openbox weston mutter sway x11-xserver-utils x11-utils
     # the X clipboard, for the real-window test of copy and paste
     xclip
     # the screen reader test: Orca on the accessibility bus, and its speech
     # service, whose voice goes to ALSA's null device
     orca at-spi2-core speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin
-    # the Debian package and its checks: dependencies from the binary, lintian,
-    # the desktop entry's and the software centre entry's validators
-    dpkg-dev lintian desktop-file-utils appstream
+    # the Debian package's checks: lintian, the desktop entry's and the
+    # software centre entry's validators
+    lintian desktop-file-utils appstream
     # every file's licence, checked against the REUSE conventions
     reuse
+    # the test of the wait for the package manager's locks, which holds one as
+    # apt does (fcntl)
+    python3
 )
 
 packages=("${run_packages[@]}")
-if [[ $purpose == test ]]; then
-    packages+=("${test_packages[@]}")
-fi
+case "$purpose" in
+package) packages+=("${package_packages[@]}") ;;
+test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -77,13 +87,13 @@ if [[ $(id -u) -ne 0 ]]; then
     as_root=(sudo)
 fi
 
-# How long apt waits for another program's lock on the package lists and the
-# package database before it gives up, in seconds.
+# How long to wait for another program's lock on the package lists and the
+# package database before giving up, in seconds. `apt-get update` gives up at
+# once on the lists' lock (DPkg::Lock::Timeout covers dpkg's locks only), so
+# the wait for it comes first, here; apt waits for dpkg's itself.
 lock_wait=600
 lock_files=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock)
-if command -v fuser >/dev/null && fuser "${lock_files[@]}" >/dev/null 2>&1; then
-    echo "Another program is using the package manager: waiting up to $((lock_wait / 60)) minutes for it."
-fi
+"$(dirname "${BASH_SOURCE[0]}")/wait_for_locks.sh" "$lock_wait" "${lock_files[@]}"
 apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o "DPkg::Lock::Timeout=$lock_wait")
 "${apt[@]}" update -qq
 "${apt[@]}" install -y -qq "${missing[@]}"

@@ -9,6 +9,7 @@
 #include "KeyList.h"
 #include "Version.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -86,9 +87,17 @@ const Case Cases[] = {
     {{"1F2B"}, 2, "", Refusal("unexpected argument '1F2B'")},
     {{"-platform"}, 2, "", Refusal("missing value after '-platform'")},
     {{"-session"}, 2, "", Refusal("missing value after '-session'")},
-    {{"--speed", "3"}, 2, "", Refusal("speed must be one of 1/4, 1/2, 1, 2, 4, not '3'")},
-    {{"--speed=1/3"}, 2, "", Refusal("speed must be one of 1/4, 1/2, 1, 2, 4, not '1/3'")},
-    {{"--speed", ""}, 2, "", Refusal("speed must be one of 1/4, 1/2, 1, 2, 4, not ''")},
+    // The zoom is a whole number from 1 up.
+    {{"--zoom"}, 2, "", Refusal("missing value after '--zoom'")},
+    {{"--zoom", "0"}, 2, "", Refusal("--zoom takes a whole number from 1 up, not '0'")},
+    {{"--zoom=-1"}, 2, "", Refusal("--zoom takes a whole number from 1 up, not '-1'")},
+    {{"--zoom", "1.5"}, 2, "", Refusal("--zoom takes a whole number from 1 up, not '1.5'")},
+    {{"--zoom", "2x"}, 2, "", Refusal("--zoom takes a whole number from 1 up, not '2x'")},
+    {{"--zoom", " 2"}, 2, "", Refusal("--zoom takes a whole number from 1 up, not ' 2'")},
+    {{"--zoom", ""}, 2, "", Refusal("--zoom takes a whole number from 1 up, not ''")},
+    {{"--speed", "3"}, 2, "", Refusal("--speed takes one of 1/4, 1/2, 1, 2, 4, not '3'")},
+    {{"--speed=1/3"}, 2, "", Refusal("--speed takes one of 1/4, 1/2, 1, 2, 4, not '1/3'")},
+    {{"--speed", ""}, 2, "", Refusal("--speed takes one of 1/4, 1/2, 1, 2, 4, not ''")},
     {{"--speed"}, 2, "", Refusal("missing value after '--speed'")},
 };
 
@@ -205,6 +214,65 @@ TEST(CommandLineSpeed, GoesToTheProgram) {
         EXPECT_EQ(decision.programValues.value(QStringLiteral("speed")),
                   arguments.last().section(QLatin1Char('='), -1));
         EXPECT_EQ(decision.toolkitArguments.size(), 1);
+    }
+}
+
+// --zoom is the program's: its value goes to the window, not to the toolkit.
+TEST(CommandLineZoom, TheValueGoesToTheProgram) {
+    const struct {
+        QStringList arguments;
+        QString zoom;
+    } cases[] = {{{"--zoom", "2"}, "2"},
+                 {{"--zoom=3", "-platform", "xcb"}, "3"},
+                 {{"--zoom", "02"}, "02"},
+                 {{"--zoom", "99999999999999999999"}, "99999999999999999999"}};
+    for (const auto& c : cases) {
+        const CommandLine::Decision decision =
+            CommandLine::Decide(QStringList{QStringLiteral("quersolt")} + c.arguments);
+        ASSERT_TRUE(decision.run) << qPrintable(decision.error);
+        EXPECT_EQ(decision.programValues.value(QStringLiteral("zoom")), c.zoom);
+        EXPECT_FALSE(decision.toolkitArguments.join(' ').contains("zoom"));
+    }
+}
+
+// A zoom larger than the screen holds starts the window at the largest that
+// does, with one line that says so. The screen
+// here holds the window three times over (tests/support/TallScreen.json).
+TEST(CommandLineZoom, TooLargeAZoomStartsAtTheLargestThatFits) {
+    const QString platform = QStringLiteral("offscreen:configfile=" QUERSOLT_SOURCE_DIR
+                                            "/tests/support/TallScreen.json");
+    const struct {
+        const char* zoom;
+        std::string said;
+    } cases[] = {{"5", "quersolt: --zoom 5 does not fit the screen; starting at 3.\n"},
+                 {"99999999999999999999",
+                  "quersolt: --zoom 99999999999999999999 does not fit the screen; starting at "
+                  "3.\n"}};
+    for (const auto& c : cases) {
+        QProcess program;
+        QProcessEnvironment environment = WithoutDisplay();
+        // The toolkit's own notes (no runtime folder) are not the program's lines.
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
+        program.setProcessEnvironment(environment);
+        program.setReadChannel(QProcess::StandardError);
+        program.start(QStringLiteral(QUERSOLT_PROGRAM),
+                      {QStringLiteral("-platform"), platform, QStringLiteral("--zoom"),
+                       QLatin1String(c.zoom)});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        // The line comes before the window opens; a window that opens runs on.
+        QByteArray said;
+        QElapsedTimer clock;
+        clock.start();
+        while (!said.endsWith('\n') && clock.elapsed() < 10000 &&
+               program.state() == QProcess::Running) {
+            program.waitForReadyRead(100);
+            said += program.readAllStandardError();
+        }
+        EXPECT_EQ(program.state(), QProcess::Running) << "--zoom " << c.zoom << " ended";
+        program.terminate();
+        program.waitForFinished(10000);
+        said += program.readAllStandardError();
+        EXPECT_EQ(said.toStdString(), c.said) << "--zoom " << c.zoom;
     }
 }
 

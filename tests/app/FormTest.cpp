@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibility.h"
+#include "DeviceAccessibility.h"
 #include "DevicePicture.h"
 #include "DevicePoints.h"
+#include "KeyboardAndClipboard.h"
 #include "ProgramIcon.h"
 #include "TForm1.h"
 #include "TPaintBox.h"
@@ -232,7 +233,7 @@ TEST_F(ShownForm, PointerTurnsIntoAHandOverTheClearingBar) {
 // named for what it is and holding the focus, whose description is the face
 // and the number, renewed once the device has come to rest.
 TEST(Form, AScreenReaderFindsTheWindowAndReadsTheFocusedDevice) {
-    Accessibility::Install();
+    DeviceAccessibility::Install();
     TForm1 form;
     form.show();
     form.activateWindow();
@@ -273,6 +274,9 @@ TEST_F(ShownForm, KeysPasteCopyTurnAndClear) {
     clipboard->setText(QStringLiteral("hello"));
     QTest::keyClick(&form, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(form.State().SliderValue[0], 10) << "a refused paste changed the device";
+    clipboard->setText(QString(LongestPastedText, QLatin1Char(' ')) + QStringLiteral("1"));
+    QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.State().SliderValue[0], 10) << "a text longer than a paste looks at was taken";
     QTest::keyClick(&form, Qt::Key_Delete);
     EXPECT_EQ(form.State().SliderValue[1], 0);
     EXPECT_FALSE(form.State().AdditionSide) << "clearing keeps the face";

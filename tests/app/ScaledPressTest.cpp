@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// On a desktop scaled by N every picture pixel is an N x N block of the paint
-// box, and a press or a move anywhere in the block acts on that one pixel. The
+// On a desktop scaled by N, and in a window zoomed by M on it, every picture
+// pixel is an NM x NM block of the paint box, and a press or a move anywhere in
+// the block acts on that one pixel. The
 // places that matter are where the picture changes what a press does: the edge
 // of the knob's sign, of the clearing bar, of a slot, of a slider's band. At
 // each, every corner of the blocks on both sides of the edge is tried: a
@@ -70,15 +71,27 @@ QList<QPoint> BlockCorners(QPoint pixel, int scale) {
             origin + QPoint(last, last)};
 }
 
-class ScaledPresses : public ::testing::TestWithParam<int> {
+struct Factors {
+    int desktop;
+    int zoom;
+};
+
+void PrintTo(const Factors& factors, std::ostream* out) {
+    *out << "desktop at " << factors.desktop << ", zoom " << factors.zoom;
+}
+
+class ScaledPresses : public ::testing::TestWithParam<Factors> {
 protected:
     void SetUp() override {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        // Zoomed once shown, as a person does it.
+        form.SetZoom(GetParam().zoom);
+        ASSERT_EQ(form.Scale(), scale);
     }
-    const int scale = GetParam();
+    const int scale = GetParam().desktop * GetParam().zoom;
     // Unpaced: the animations a press starts run through at once.
-    TForm1 form{nullptr, 0us, GetParam()};
+    TForm1 form{nullptr, 0us, GetParam().desktop};
 };
 
 TEST_P(ScaledPresses, AMoveAnywhereInABlockShowsThePointerOfItsPixel) {
@@ -127,6 +140,8 @@ TEST_P(ScaledPresses, APressAnywhereInABlockActsOnItsPixel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, ScaledPresses, ::testing::Values(2, 3));
+INSTANTIATE_TEST_SUITE_P(DesktopsAndZooms, ScaledPresses,
+                         ::testing::Values(Factors{2, 1}, Factors{3, 1}, Factors{1, 2},
+                                           Factors{1, 3}, Factors{2, 2}));
 
 } // namespace

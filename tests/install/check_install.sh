@@ -9,8 +9,9 @@
 # screenshot, and the manual page.
 set -euo pipefail
 build="$1"
-prefix="$(mktemp -d)"
-trap 'rm -rf "$prefix"' EXIT
+root="$(mktemp -d)"
+trap 'rm -rf "$root"' EXIT
+prefix="$root/usr"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -33,15 +34,19 @@ done
 header="$(od -An -tu1 -j24 -N2 "$prefix/share/icons/hicolor/64x64/apps/quersolt.png" | tr -s ' ')"
 [[ "$header" == " 8 3" ]] || fail "64 x 64 icon is not a palette PNG: $header"
 grep -q '<polygon' "$prefix/share/icons/hicolor/scalable/apps/quersolt.svg" || fail "no scalable icon"
-metainfo="$prefix/share/metainfo/quersolt.metainfo.xml"
-[[ -f "$metainfo" ]] || fail "no software centre entry"
+metainfo="$(ls "$prefix"/share/metainfo/*.metainfo.xml 2>/dev/null || true)"
+[[ -n "$metainfo" && -f "$metainfo" ]] || fail "no software centre entry"
+# Software centres find the entry by its file name: its id's.
+id="$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo")"
+[[ "$(basename "$metainfo")" == "$id.metainfo.xml" ]] ||
+    fail "the software centre entry $(basename "$metainfo") is not named by its id $id"
 grep -q '<launchable type="desktop-id">quersolt.desktop</launchable>' "$metainfo" ||
     fail "the software centre entry does not launch the desktop entry"
 [[ -f "$prefix/share/quersolt/screenshot.png" ]] || fail "no screenshot installed"
 [[ -f "$prefix/share/man/man1/quersolt.1.gz" ]] || fail "no manual page"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$metainfo" >/dev/null || {
-    appstreamcli validate --no-net "$metainfo"
-    fail "appstreamcli validate"
+appstreamcli validate-tree --no-net "$root" >/dev/null || {
+    appstreamcli validate-tree --no-net "$root"
+    fail "appstreamcli validate-tree"
 }
 echo "installed: program, desktop entry, icons at every size, software centre entry"

@@ -4,8 +4,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the Debian package from the build tree, has lintian check it (no
-# errors and no warnings), unpacks it into a scratch folder and
-# starts the program found there under Xvfb, which must show its first frame.
+# errors and no warnings) and checks that it pins the toolkit it was built
+# against, unpacks it into a scratch folder, has appstreamcli check the tree
+# as a software centre finds it, and starts the program found there under
+# Xvfb, which must show its first frame.
 #   check_package.sh BUILD WINDOW_TESTS
 set -euo pipefail
 build="$1"
@@ -24,7 +26,22 @@ if grep -q '^[EW]:' <<<"$report"; then
     exit 1
 fi
 
+# The toolkit's private interface is used: the exact toolkit built against,
+# as the installed toolkit's core library provides it, is a dependency.
+abi="$(dpkg-query -W -f='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')"
+depends="$(dpkg-deb -f "$deb" Depends)"
+[[ -n $abi && ", $depends," == *", $abi,"* ]] || {
+    echo "FAIL: the package does not depend on $abi: $depends"
+    exit 1
+}
+
 dpkg -x "$deb" "$scratch/root"
+# The software centre's entry as installed: its file named by its id, and
+# everything it refers to present.
+appstreamcli validate-tree --no-net "$scratch/root" || {
+    echo "FAIL: appstreamcli validate-tree on the unpacked package"
+    exit 1
+}
 program="$scratch/root/usr/bin/quersolt"
 [[ -x "$program" ]] || { echo "FAIL: no usr/bin/quersolt in the package"; exit 1; }
 QUERSOLT_PROGRAM="$program" QT_QPA_PLATFORM=xcb \

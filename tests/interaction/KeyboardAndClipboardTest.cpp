@@ -40,6 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"1A2G", Refused}, TextCase{"x12", Refused}, TextCase{"0x0x1", Refused},
         TextCase{"１２", Refused})); // full-width digits
 
+// Up to the longest text a paste looks at, white space around a number is
+// ignored; a longer text is refused, whatever it holds.
+TEST(PastedTextLength, ALongerTextIsRefusedWhateverItHolds) {
+    const QString longest = QString(LongestPastedText - 2, QLatin1Char(' ')) + QStringLiteral("1F");
+    EXPECT_EQ(StrokesForText(longest), (S{{0, 15}, {1, 1}}));
+    EXPECT_EQ(StrokesForText(longest + QLatin1Char('\n')), Refused);
+}
+
 DeviceState Showing(std::initializer_list<int> fromColumn0) {
     DeviceState state;
     ApplyStartValues(state);

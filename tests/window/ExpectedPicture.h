@@ -36,6 +36,24 @@ inline QImage PictureOf(std::initializer_list<int> fromColumn0, bool additionSid
     return PictureOf(Showing(fromColumn0, additionSide));
 }
 
+// The picture as a window drawn `factor` times as large shows it: every pixel a
+// factor x factor block.
+inline QImage InBlocks(const QImage& picture, int factor) {
+    if (factor == 1) {
+        return picture;
+    }
+    const QImage one = picture.convertToFormat(QImage::Format_RGB32);
+    QImage blocks(one.size() * factor, QImage::Format_RGB32);
+    for (int y = 0; y < blocks.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(one.constScanLine(y / factor));
+        auto* row = reinterpret_cast<QRgb*>(blocks.scanLine(y));
+        for (int x = 0; x < blocks.width(); ++x) {
+            row[x] = source[x / factor];
+        }
+    }
+    return blocks;
+}
+
 // How many pixels of the paint box (the screenshot's top left, at the picture's
 // own size) differ from the picture; all of them when the screenshot is too
 // small to hold it (no window, or a window of another size).

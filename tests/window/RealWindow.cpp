@@ -6,7 +6,9 @@
 #include "DevicePoints.h"
 #include "ExpectedPicture.h"
 #include "HitColours.h"
+#include "ProgramEnding.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -18,6 +20,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstdio>
+
 QString ProgramUnderTest() {
     return qEnvironmentVariable("QUERSOLT_PROGRAM", QStringLiteral(QUERSOLT_PROGRAM));
 }
@@ -25,14 +29,32 @@ QString ProgramUnderTest() {
 RealWindow::RealWindow(QString program) : RealWindow(std::move(program), Options{}) {}
 
 RealWindow::RealWindow(QString program, Options options)
-    : program_(std::move(program)), options_(std::move(options)) {}
+    : program_(std::move(program)), options_(std::move(options)),
+      ownStandardError_(QDir::temp().filePath(QStringLiteral("quersolt-stderr-XXXXXX.txt"))) {}
 
 RealWindow::~RealWindow() {
     Stop();
+    JudgeEnding();
     // A compositor takes a window away a little after its client has gone:
     // until then the next program started would be looked for, and found, there.
     if (!options_.compositorClass.isEmpty() && !windowId_.isEmpty()) {
         WaitFor([this](const QImage& shot) { return !ShowsTheDevice(shot, options_.scale); });
+    }
+}
+
+void RealWindow::JudgeEnding() {
+    if (!standardError_.isOpen()) {
+        return; // never started
+    }
+    const QByteArray said = standardError_.readAll();
+    standardError_.close();
+    if (options_.standardErrorFile.isEmpty()) {
+        std::fwrite(said.constData(), 1, size_t(said.size()), stderr);
+    }
+    const QString fault =
+        FaultOf({stoppedByHarness_, process_.exitStatus(), process_.exitCode(), said});
+    if (!fault.isEmpty()) {
+        ReportFault(fault, said);
     }
 }
 
@@ -48,16 +70,34 @@ QString RealWindow::Xdotool(const QStringList& arguments, int timeoutMs) const {
 }
 
 void RealWindow::Launch() {
+    standardErrorPath_ = options_.standardErrorFile;
+    if (standardErrorPath_.isEmpty() && ownStandardError_.open()) {
+        standardErrorPath_ = ownStandardError_.fileName();
+    }
+    QProcessEnvironment environment = options_.environment;
+    if (SanitizerBuild && !options_.compositorClass.isEmpty()) {
+        // The toolkit's Wayland client leaks a few objects of its own, which
+        // tests/sanitizer/lsan.supp names by the toolkit's functions that make
+        // them. Those frames lie beyond the Wayland library, built without
+        // frame pointers: only the full unwinder reaches them. Ten frames
+        // reach the deepest of them (eight) and keep the full unwinder's cost
+        // small (a weston tour: 15 s instead of 25 s with all 30).
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           asan + (asan.isEmpty() ? "" : ":") +
+                               QStringLiteral("fast_unwind_on_malloc=0:malloc_context_size=10"));
+    }
     process_.setProgram(program_);
     process_.setArguments(options_.arguments);
-    process_.setProcessEnvironment(options_.environment);
-    if (options_.standardErrorFile.isEmpty()) {
-        process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    } else {
-        process_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        process_.setStandardErrorFile(options_.standardErrorFile);
-    }
+    process_.setProcessEnvironment(environment);
+    process_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    process_.setStandardErrorFile(standardErrorPath_);
     process_.start();
+    standardError_.setFileName(standardErrorPath_);
+    if (!standardError_.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read the program's standard error in %s\n",
+                     qPrintable(standardErrorPath_));
+    }
 }
 
 bool RealWindow::Start() {
@@ -91,8 +131,8 @@ bool RealWindow::Start() {
     // black or white, and judging it would judge nothing the program did.
     if (nested) {
         // The compositor's window holds other things too: the device is found
-        // by its whole start picture.
-        if (!LocateClientArea(PictureOf({}))) {
+        // by its whole start picture, at the window's factor.
+        if (!LocateClientArea(InBlocks(PictureOf({}), options_.scale))) {
             Keep(GrabCompositor(), QStringLiteral("compositor-without-device"));
             failure_ = QStringLiteral("the device's first frame never appeared in the compositor");
             return false;
@@ -186,6 +226,7 @@ void RealWindow::Stop() {
     if (process_.state() == QProcess::NotRunning) {
         return;
     }
+    stoppedByHarness_ = true;
     process_.terminate();
     if (!process_.waitForFinished(3000)) {
         process_.kill();

@@ -5,6 +5,7 @@
 
 #include "Colour.h"
 
+#include <QFile>
 #include <QImage>
 #include <QMargins>
 #include <QPoint>
@@ -12,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
+#include <QTemporaryFile>
 
 #include <functional>
 #include <optional>
@@ -56,12 +58,16 @@ public:
         QString compositorClass;
         // The program's command line.
         QStringList arguments;
-        // Where the program's standard error goes; empty: this process's.
+        // Where the program's standard error goes; empty: a file of the
+        // harness's own, copied to this process's when the program has ended.
         QString standardErrorFile;
     };
 
     explicit RealWindow(QString program);
     RealWindow(QString program, Options options);
+    // Stops the program if it still runs, and fails the running test when it
+    // ended by itself with a status other than 0 or crashed, or when its
+    // standard error holds a sanitizer report (ProgramEnding.h).
     ~RealWindow();
     RealWindow(const RealWindow&) = delete;
     RealWindow& operator=(const RealWindow&) = delete;
@@ -161,11 +167,18 @@ private:
     void ClickAt(QPoint inWindow, int button) const;
     void ParkPointer() const;
     QRect XWindowArea() const;
+    void JudgeEnding();
 
     QString program_;
     Options options_;
     QPoint clientOrigin_; // the client area's top-left in the X window found
     QProcess process_;
+    bool stoppedByHarness_ = false;
+    // The program's standard error, opened for reading as it starts: still
+    // readable when a test removes the file first.
+    QString standardErrorPath_;
+    QFile standardError_;
+    QTemporaryFile ownStandardError_; // where it goes unless the options say
     QString windowId_;
     QString failure_;
 };

@@ -3,8 +3,9 @@
 
 // The program with the Orca screen reader listening, as a blind user meets it
 // (on_desktop.sh orca starts the desktop, Orca included). Judged by what Orca
-// speaks, read from its debug file, and by the screen: every key must still
-// work while Orca takes part in their handling.
+// speaks and does, read from its debug file, and by the screen: the keys Orca
+// takes as its commands must leave the device alone, and every other key must
+// still work.
 #include "ExpectedPicture.h"
 #include "RealWindow.h"
 
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -74,6 +77,61 @@ bool OrcaHeardKey(const QByteArray& name) {
     });
 }
 
+// The value Orca's log gives a field of a key event ("hw_code=82",
+// "event_string=(-)"), empty if the event has no such field.
+QString FieldOf(const QString& event, const QString& field) {
+    const QRegularExpression line(QStringLiteral("\\b%1=\\(?([^)\\n]*)\\)?\\n").arg(field));
+    return line.match(event).captured(1);
+}
+
+// Waits until Orca has taken a key press (by its key symbol's name,
+// "KP_Subtract") as one of its commands: it logs the key, says it consumes it,
+// and then runs the command's handler for the key, named by its text and key
+// code.
+bool OrcaRanCommandFor(const QString& symbol) {
+    return OrcaLogShows([&](const QByteArray& log) {
+        const QString text = QString::fromUtf8(log).remove(u'\r'); // written to a terminal
+        const QStringList events = text.split(QStringLiteral("KEYBOARD_EVENT:"));
+        for (const QString& event : events) {
+            if (!event.contains(QStringLiteral("type=ATSPI_KEY_PRESSED_EVENT")) ||
+                FieldOf(event, QStringLiteral("keyval_name")) != symbol ||
+                !event.contains(QStringLiteral("CONSUME:  True"))) {
+                continue;
+            }
+            const QString handler =
+                QStringLiteral("CONSUME ATSPI_KEY_PRESSED_EVENT: '%1' (%2) vvvvv\n")
+                    .arg(FieldOf(event, QStringLiteral("event_string")),
+                         FieldOf(event, QStringLiteral("hw_code")));
+            const qsizetype at = text.indexOf(handler, text.indexOf(event));
+            const QString nextLine = text.mid(at + handler.size(), 160).section(u'\n', 0, 0);
+            if (at >= 0 && nextLine.contains(QStringLiteral("INFO: Handler is"))) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+// Whether NumLock is on, as the X server says: Orca's keypad commands are
+// commands only with NumLock off.
+bool NumLockOn() {
+    QProcess xset;
+    xset.start(QStringLiteral("xset"), {QStringLiteral("q")});
+    xset.waitForFinished();
+    return QString::fromLatin1(xset.readAllStandardOutput())
+        .contains(QRegularExpression(QStringLiteral("Num Lock:\\s+on")));
+}
+
+// Waits until the X server says NumLock is on.
+bool NumLockTurnsOn() {
+    QElapsedTimer clock;
+    clock.start();
+    while (!NumLockOn() && clock.elapsed() < RealWindow::PatientMs) {
+        QThread::msleep(100);
+    }
+    return NumLockOn();
+}
+
 // The program's own messages, where the toolkit would say it kept a key back
 // too long for the screen reader's answer.
 QString ProgramMessages() {
@@ -96,14 +154,28 @@ protected:
         ASSERT_TRUE(window.Start()) << qPrintable(window.Failure());
     }
 
-    void TearDown() override { QFile::remove(ProgramMessages()); }
+    // Whatever the keys were, the toolkit never gave up waiting for Orca's
+    // answer to one.
+    void TearDown() override {
+        QFile messages(ProgramMessages());
+        EXPECT_TRUE(messages.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(messages.readAll().contains("keyEventError"))
+            << "the toolkit kept a key back waiting for the screen reader";
+        messages.close();
+        QFile::remove(ProgramMessages());
+    }
+
+    // Waits until the device shows the state; whether it did.
+    bool Shows(const DeviceState& state) {
+        return PixelsUnlike(window.WaitForPicture(PictureOf(state)), state) == 0;
+    }
 
     RealWindow window{ProgramUnderTest(), WithMessagesKept()};
 };
 
-// The window and the device at start; a paste, a turning over by key, and Tab
-// to the checkbox, each spoken; every key acted on the device, none was kept
-// back waiting for Orca, and Orca heard of every one.
+// The window and the device at start; a paste, a turning over by key and back,
+// and Tab to the checkbox, each spoken; every key acted on the device, and Orca
+// heard of every one.
 TEST_F(ScreenReaderTour, OrcaSpeaksTheFaceAndNumberAfterEveryChange) {
     EXPECT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt frame"), 0)) << "the window unannounced";
     EXPECT_TRUE(Speaks(QStringLiteral("Addition, 0"), 0)) << "the start state unannounced";
@@ -111,17 +183,17 @@ TEST_F(ScreenReaderTour, OrcaSpeaksTheFaceAndNumberAfterEveryChange) {
     qsizetype before = Spoken().size();
     RealWindow::SetClipboardText(QStringLiteral("1F2B"));
     window.Key(QStringLiteral("ctrl+v"));
-    const DeviceState pasted = Showing({11, 2, 15, 1});
-    EXPECT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf(pasted)), pasted), 0)
-        << "the paste did not reach the device";
+    EXPECT_TRUE(Shows(Showing({11, 2, 15, 1}))) << "the paste did not reach the device";
     EXPECT_TRUE(Speaks(QStringLiteral("Addition, 1F2B"), before)) << "the paste unspoken";
 
     before = Spoken().size();
     window.Key(QStringLiteral("minus"));
-    const DeviceState turned = Showing({11, 2, 15, 1}, false);
-    EXPECT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf(turned)), turned), 0)
-        << "- did not turn the device over";
+    EXPECT_TRUE(Shows(Showing({11, 2, 15, 1}, false))) << "- did not turn the device over";
     EXPECT_TRUE(Speaks(QStringLiteral("Subtraktion, 1F2B"), before)) << "the turning unspoken";
+    before = Spoken().size();
+    window.Key(QStringLiteral("plus"));
+    EXPECT_TRUE(Shows(Showing({11, 2, 15, 1}))) << "+ did not turn the device back";
+    EXPECT_TRUE(Speaks(QStringLiteral("Addition, 1F2B"), before)) << "the turning back unspoken";
 
     before = Spoken().size();
     window.Key(QStringLiteral("Tab"));
@@ -131,17 +203,56 @@ TEST_F(ScreenReaderTour, OrcaSpeaksTheFaceAndNumberAfterEveryChange) {
     window.Key(QStringLiteral("shift+Tab"));
     EXPECT_TRUE(Speaks(QStringLiteral("Slide adder"), before)) << "Shift+Tab back unspoken";
     window.Key(QStringLiteral("Delete"));
-    const DeviceState cleared = Showing({}, false);
-    EXPECT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf(cleared)), cleared), 0)
-        << "Delete did not clear the device";
+    EXPECT_TRUE(Shows(Showing({}))) << "Delete did not clear the device";
 
-    for (const QByteArray key : {"v", "-", "Tab", "ISO_Left_Tab", "Delete"}) {
+    for (const QByteArray key : {"v", "-", "+", "Tab", "ISO_Left_Tab", "Delete"}) {
         EXPECT_TRUE(OrcaHeardKey(key)) << "Orca never heard of the key " << key.constData();
     }
-    QFile messages(ProgramMessages());
-    ASSERT_TRUE(messages.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(messages.readAll().contains("keyEventError"))
-        << "a key was kept back waiting for the screen reader";
+}
+
+// The keys Orca takes as its commands (here its desktop layout's keypad keys,
+// with NumLock off) are Orca's alone: each leaves the face and the number as
+// they were while Orca runs its command. The paste after each shows it: a
+// paste adds on the addition face and subtracts on the subtraction face. With
+// NumLock on, Orca leaves the keypad to the window.
+TEST_F(ScreenReaderTour, KeysOrcaTakesAsItsCommandsLeaveTheDeviceAlone) {
+    ASSERT_FALSE(NumLockOn()) << "Orca takes the keypad keys as commands with NumLock off";
+    RealWindow::SetClipboardText(QStringLiteral("1F2B"));
+    window.Key(QStringLiteral("ctrl+v"));
+    ASSERT_TRUE(Shows(Showing({11, 2, 15, 1}))) << "the paste did not reach the device";
+    RealWindow::SetClipboardText(QStringLiteral("1"));
+
+    window.Key(QStringLiteral("KP_Subtract"));
+    EXPECT_TRUE(OrcaRanCommandFor(QStringLiteral("KP_Subtract"))) << "no flat review";
+    window.Key(QStringLiteral("ctrl+v"));
+    EXPECT_TRUE(Shows(Showing({12, 2, 15, 1}))) << "KP_Subtract turned the device over";
+
+    window.Key(QStringLiteral("minus"));
+    ASSERT_TRUE(Shows(Showing({12, 2, 15, 1}, false))) << "- did not turn the device over";
+    window.Key(QStringLiteral("KP_Add"));
+    EXPECT_TRUE(OrcaRanCommandFor(QStringLiteral("KP_Add"))) << "no say all";
+    window.Key(QStringLiteral("ctrl+v"));
+    EXPECT_TRUE(Shows(Showing({11, 2, 15, 1}, false))) << "KP_Add turned the device back";
+
+    window.Key(QStringLiteral("plus"));
+    ASSERT_TRUE(Shows(Showing({11, 2, 15, 1}))) << "+ did not turn the device back";
+    qsizetype before = Spoken().size();
+    window.Key(QStringLiteral("KP_Delete"));
+    EXPECT_TRUE(OrcaRanCommandFor(QStringLiteral("KP_Delete"))) << "no find dialog";
+    // Orca's find dialog has the focus until Escape closes it.
+    ASSERT_TRUE(Speaks(QStringLiteral("Screen Reader Find Dialog"), before)) << "no find dialog";
+    before = Spoken().size();
+    window.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt frame"), before)) << "no focus back";
+    window.Key(QStringLiteral("ctrl+v"));
+    EXPECT_TRUE(Shows(Showing({12, 2, 15, 1}))) << "KP_Delete cleared the device";
+
+    // With NumLock on, the keypad is the user's: its - turns the device over.
+    window.Key(QStringLiteral("Num_Lock"));
+    ASSERT_TRUE(NumLockTurnsOn()) << "NumLock stayed off";
+    window.Key(QStringLiteral("KP_Subtract"));
+    EXPECT_TRUE(Shows(Showing({12, 2, 15, 1}, false))) << "Orca kept KP_Subtract with NumLock on";
+    window.Key(QStringLiteral("Num_Lock"));
 }
 
 } // namespace

@@ -14,7 +14,8 @@
 //  8. The clearing bar clears everything.
 //  9. Closing the window in the middle of an animation ends the program at once.
 // 10. Two numbers pasted from the clipboard are added, the sum copied back out.
-// 11. Started at a quarter of the pace, a stroke is paused, stepped and resumed
+// 11. Restarted by a session manager (-session, -name), the window comes back.
+// 12. Started at a quarter of the pace, a stroke is paused, stepped and resumed
 //     by keys, and the title says so.
 #include "ColourPrinting.h"
 #include "DeviceColours.h"
@@ -298,6 +299,27 @@ TEST(TourAtAQuarterPace, AStrokeIsPausedSteppedAndResumedByKeys) {
     EXPECT_TRUE(NameBecomes(window, QStringLiteral("Tavimor-Quersolt (speed 1/4)")));
     window.Key(QStringLiteral("bracketright"));
     EXPECT_TRUE(NameBecomes(window, QStringLiteral("Tavimor-Quersolt (speed 1/2)")));
+}
+
+// After a login a session manager restarts the program as it was saved, with
+// the toolkit's -session and -name: the window comes back, its class's
+// instance name the one given, its class still Quersolt.
+TEST(SessionRestore, TheWindowComesBackNamedAsGiven) {
+    RealWindow::Options options;
+    options.arguments = QStringList{QStringLiteral("-session"), QStringLiteral("10d4a7e1c2000176"),
+                                    QStringLiteral("-name"), QStringLiteral("quersolt-restored")};
+    RealWindow window(ProgramUnderTest(), options);
+    ASSERT_TRUE(window.Start()) << qPrintable(window.Failure());
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("search"), QStringLiteral("--classname"),
+                   QStringLiteral("^quersolt-restored$")});
+    ASSERT_TRUE(xdotool.waitForFinished(RealWindow::PatientMs));
+    EXPECT_TRUE(QString::fromUtf8(xdotool.readAllStandardOutput())
+                    .split(QLatin1Char('\n'))
+                    .contains(window.WindowId()))
+        << "the window's instance name is not the one given";
+    EXPECT_TRUE(window.WindowsOfClass(QStringLiteral("^Quersolt$")).contains(window.WindowId()));
 }
 
 } // namespace

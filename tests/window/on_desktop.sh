@@ -5,7 +5,7 @@
 
 # Runs a command on a desktop of its own, started here and stopped afterwards:
 #   on_desktop.sh DESKTOP COMMAND [ARGUMENTS...]
-# DESKTOP is one of bare, openbox, weston, mutter, scaled-xft, scaled-env
+# DESKTOP is one of bare, openbox, weston, mutter, sway, scaled-xft, scaled-env
 # (DesktopTour.cpp says what each is), or orca: openbox with the Orca screen
 # reader listening, its speech written to the debug file named by
 # QUERSOLT_ORCA_LOG (ScreenReaderTour.cpp). The command finds the desktop's name in QUERSOLT_DESKTOP.
@@ -31,18 +31,23 @@ start_session_bus() {
 }
 
 # A nested compositor is ready for clients once its socket exists: up to a
-# minute on a busy machine.
+# minute on a busy machine. The socket is named in the runtime directory, or
+# by its whole path.
 wait_for_wayland_socket() {
-    export WAYLAND_DISPLAY=wayland-quersolt
+    export WAYLAND_DISPLAY="${1:-wayland-quersolt}"
+    local socket="$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+    [[ $WAYLAND_DISPLAY == /* ]] && socket="$WAYLAND_DISPLAY"
     for _ in $(seq 1200); do
-        [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] && return
+        [[ -S $socket ]] && return
         sleep 0.05
     done
 }
 
-size=1280x1024
+# Tall enough for the window zoomed to twice its size (948 x 1400, 1448 with
+# the program's own title strip), and on a desktop scaled by 2 to four times.
+size=1280x1600
 case "$desktop" in
-scaled-*) size=2560x2048 ;;
+scaled-*) size=2560x2880 ;;
 esac
 # The server picks a free display number itself and tells it (-displayfd), so
 # that desktops started side by side never race for one. -noreset: the server
@@ -120,7 +125,7 @@ mutter)
     printf '[org/gnome/desktop/interface]\nenable-animations=false\n' \
         >"$work/config/glib-2.0/settings/keyfile"
     XDG_CONFIG_HOME="$work/config" GSETTINGS_BACKEND=keyfile \
-        MUTTER_DEBUG_DUMMY_MODE_SPECS=1200x950 mutter --nested --wayland --no-x11 \
+        MUTTER_DEBUG_DUMMY_MODE_SPECS=1200x1560 mutter --nested --wayland --no-x11 \
         --wayland-display=wayland-quersolt >"$work/mutter.log" 2>&1 &
     pids+=($!)
     wait_for_wayland_socket
@@ -133,12 +138,52 @@ weston)
     # to the next test looking for it.
     printf '[shell]\nclose-animation=none\nstartup-animation=none\nfocus-animation=none\n' \
         >"$work/weston.ini"
-    weston --config="$work/weston.ini" --backend=x11-backend.so --width=1200 --height=950 \
+    weston --config="$work/weston.ini" --backend=x11-backend.so --width=1200 --height=1560 \
         --use-pixman --socket=wayland-quersolt --idle-time=0 >"$work/weston.log" 2>&1 &
     pids+=($!)
     wait_for_wayland_socket
     sleep 1 # the shell's panel and background
     export QUERSOLT_COMPOSITOR_CLASS="Weston Compositor"
+    ;;
+sway)
+    # A tiling compositor, in an X window of its own through wlroots' X11
+    # backend. sway refuses to run as root: there it runs as the unprivileged
+    # user nobody, with a runtime directory of nobody's own for its sockets.
+    # The program and the tests keep theirs, and reach sway's sockets by their
+    # whole paths (a root process may enter any directory).
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    sway_runtime="$work/sway-runtime"
+    mkdir -m 700 "$sway_runtime"
+    printf '%s\n' 'xwayland disable' 'output * mode 1200x1560' >"$work/sway.config"
+    as_nobody=()
+    if [[ $(id -u) -eq 0 ]]; then
+        chmod 711 "$work"
+        chmod 644 "$work/sway.config"
+        chown nobody:nogroup "$sway_runtime"
+        as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    fi
+    "${as_nobody[@]}" env HOME="$work" XDG_RUNTIME_DIR="$sway_runtime" WLR_BACKENDS=x11 \
+        WLR_X11_OUTPUTS=1 WLR_RENDERER=pixman sway --config "$work/sway.config" \
+        >"$work/sway.log" 2>&1 &
+    pids+=($!)
+    wait_for_wayland_socket "$sway_runtime/wayland-1"
+    SWAYSOCK="$(ls "$sway_runtime"/sway-ipc.*.sock)"
+    export SWAYSOCK
+    # wlroots gives its X window neither a class nor a name: it is named
+    # here, for the tests to find it.
+    for _ in $(seq 200); do
+        window="$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*1200x1560+.*/\1/p')"
+        [[ -n $window ]] && break
+        sleep 0.05
+    done
+    if [[ -z $window ]]; then
+        echo "sway's window never appeared" >&2
+        tail -20 "$work/sway.log" >&2
+        exit 1
+    fi
+    xprop -id "$window" -f _NET_WM_NAME 8u -set _NET_WM_NAME sway
+    export QUERSOLT_COMPOSITOR_CLASS="sway"
     ;;
 *)
     echo "unknown desktop: $desktop" >&2
@@ -150,7 +195,7 @@ export QUERSOLT_DESKTOP="$desktop"
 status=0
 "$@" || status=$?
 if ((status != 0)); then
-    for log in "$work"/weston.log "$work"/mutter.log; do
+    for log in "$work"/weston.log "$work"/mutter.log "$work"/sway.log; do
         [[ -f $log ]] && tail -20 "$log"
     done
 fi

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// What the window and the device tell a screen reader: their roles, the
+// device's name, and its face and number as its description.
 #pragma once
 
+#include <QDBusConnection>
 #include <QString>
 
-class QKeyEvent;
 class QWidget;
 
 // How a screen reader meets the program. The window is a frame named by its
@@ -14,7 +16,7 @@ class QWidget;
 // number in its windows ("Addition, 293A"), renewed whenever it comes to rest:
 // a screen reader speaks a change of the focused object's description. The
 // checkbox follows it in the Tab order, announced with its state as usual.
-namespace Accessibility {
+namespace DeviceAccessibility {
 
 // The device's own name, which a screen reader says before its description.
 inline const QString DeviceName = QStringLiteral("Slide adder");
@@ -28,9 +30,8 @@ void Install();
 // Orca, the screen reader of most Linux desktops, speaks only the text.
 void Describe(QWidget& widget, const QString& description);
 
-// Tells screen readers of a key on its way to the window, as the
-// accessibility registry's device events, without waiting for an answer: Orca
-// echoes typed keys and runs its own commands from them.
-void TellOfKey(const QKeyEvent& key);
+// The toolkit's connection to the accessibility bus, by the name it gives it;
+// not connected while no screen reader or other client listens.
+QDBusConnection Bus();
 
-} // namespace Accessibility
+} // namespace DeviceAccessibility
