@@ -118,6 +118,12 @@ TEST_F(PacedForm, APausedClearingRefusesEverythingButThePaceKeys) {
             EXPECT_EQ(QApplication::focusWidget(), form.PB11);
             EXPECT_EQ(form.State().ResetLift, lift);
             EXPECT_EQ(form.PB11->Picture(), still);
+            // The zoom changes only the view: taken meanwhile, as at any time.
+            QTest::keyClick(form.PB11, Qt::Key_Plus, Qt::ControlModifier);
+            EXPECT_EQ(form.Zoom(), 2);
+            QTest::keyClick(form.PB11, Qt::Key_0, Qt::ControlModifier);
+            EXPECT_EQ(form.Zoom(), 1);
+            EXPECT_EQ(form.State().ResetLift, lift);
             checkedPaused = true;
             QTest::keyClick(form.PB11, Qt::Key_Right);
             Soon([&] {
