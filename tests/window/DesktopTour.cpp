@@ -588,30 +588,35 @@ RealWindow::Options ZoomedOptions() {
 }
 
 // From the program's side of the Wayland protocol: the last size it declared
-// as its minimum and as its maximum, and the last frame it drew in its window.
+// as its minimum and as its maximum, and every frame it has drawn in its window
+// since it declared that maximum.
 struct Declared {
     QSize minimum;
     QSize maximum;
-    QSize buffer;
+    QList<QSize> frames;
 };
 
 Declared LastDeclared() {
     static const QRegularExpression Limit(
         QStringLiteral(R"((set_min_size|set_max_size)\((\d+), (\d+)\))"));
     Declared declared;
+    qint64 at = 0;
+    qint64 since = 0;
     for (const QByteArray& line : ProtocolLines()) {
+        at += line.size() + 1;
         const QRegularExpressionMatch match = Limit.match(QString::fromLatin1(line));
         if (!match.hasMatch()) {
             continue;
         }
         const QSize size(match.captured(2).toInt(), match.captured(3).toInt());
-        (match.captured(1) == QLatin1String("set_min_size") ? declared.minimum : declared.maximum) =
-            size;
+        if (match.captured(1) == QLatin1String("set_min_size")) {
+            declared.minimum = size;
+        } else {
+            declared.maximum = size;
+            since = at;
+        }
     }
-    const QList<QSize> frames = FramesDrawn();
-    if (!frames.isEmpty()) {
-        declared.buffer = frames.last();
-    }
+    declared.frames = FramesDrawn(since);
     return declared;
 }
 
@@ -675,14 +680,20 @@ protected:
     QString WaylandMisses(const QImage& expected, int factor) {
         const QSize fixed = FixedWindowSize(factor);
         const Declared declared = LastDeclared();
-        if (declared.minimum != fixed || declared.maximum != fixed || declared.buffer != fixed) {
-            return QStringLiteral("declared %1 x %2 to %3 x %4, drew %5 x %6; not %7 x %8")
+        QStringList drawn;
+        for (const QSize frame : declared.frames) {
+            drawn << QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height());
+        }
+        // At least one frame, and each at the fixed size: none at the size
+        // before, none at a size the compositor proposed.
+        const bool drawnAtFixed = !drawn.isEmpty() && declared.frames.count(fixed) == drawn.size();
+        if (declared.minimum != fixed || declared.maximum != fixed || !drawnAtFixed) {
+            return QStringLiteral("declared %1 x %2 to %3 x %4, drew [%5] since; not %6 x %7")
                 .arg(declared.minimum.width())
                 .arg(declared.minimum.height())
                 .arg(declared.maximum.width())
                 .arg(declared.maximum.height())
-                .arg(declared.buffer.width())
-                .arg(declared.buffer.height())
+                .arg(drawn.join(QStringLiteral(", ")))
                 .arg(fixed.width())
                 .arg(fixed.height());
         }
