@@ -360,26 +360,46 @@ qint64 ProtocolLogSize() {
     return QFileInfo(ProtocolLog()).size();
 }
 
-// The largest buffer the program has attached to a surface, to draw a frame,
-// from the given byte of the protocol log on. A buffer keeps the size it was
-// made with, earlier perhaps; an id may be reused for another.
-QSize LargestBufferAttached(qint64 from) {
+// The sizes of the frames the program has drawn in its window, in order, from
+// the given byte of the protocol log on: the buffers attached to the window's
+// own surface (not the pointer's). A buffer keeps the size it was made with,
+// perhaps long before: the toolkit draws again in any buffer of the window's
+// size the compositor has let go of, and one the compositor still held when
+// the size last changed outlives that change. An id may be reused for another.
+QList<QSize> FramesDrawn(qint64 from = 0) {
+    static const QRegularExpression WindowSurface(
+        QStringLiteral(R"(get_xdg_surface\(new id xdg_surface@\d+, (wl_surface@\d+)\))"));
     static const QRegularExpression CreateBuffer(
         QStringLiteral(R"(create_buffer\(new id (wl_buffer@\d+), \d+, (\d+), (\d+),)"));
-    static const QRegularExpression Attach(QStringLiteral(R"(attach\((wl_buffer@\d+),)"));
+    static const QRegularExpression Attach(
+        QStringLiteral(R"((wl_surface@\d+)\.attach\((wl_buffer@\d+),)"));
+    QString window;
     QHash<QString, QSize> sizes;
-    QSize largest;
+    QList<QSize> frames;
     qint64 at = 0;
     for (const QByteArray& line : ProtocolLines()) {
         const QString text = QString::fromLatin1(line);
-        if (const QRegularExpressionMatch made = CreateBuffer.match(text); made.hasMatch()) {
+        if (const QRegularExpressionMatch surface = WindowSurface.match(text);
+            surface.hasMatch() && window.isEmpty()) {
+            window = surface.captured(1);
+        } else if (const QRegularExpressionMatch made = CreateBuffer.match(text); made.hasMatch()) {
             sizes.insert(made.captured(1),
                          QSize(made.captured(2).toInt(), made.captured(3).toInt()));
         } else if (const QRegularExpressionMatch attached = Attach.match(text);
-                   attached.hasMatch() && at >= from) {
-            largest = largest.expandedTo(sizes.value(attached.captured(1)));
+                   attached.hasMatch() && attached.captured(1) == window && at >= from) {
+            frames.append(sizes.value(attached.captured(2)));
         }
         at += line.size() + 1;
+    }
+    return frames;
+}
+
+// The largest frame the program has drawn in its window from the given byte of
+// the protocol log on.
+QSize LargestBufferAttached(qint64 from) {
+    QSize largest;
+    for (const QSize frame : FramesDrawn(from)) {
+        largest = largest.expandedTo(frame);
     }
     return largest;
 }
@@ -568,47 +588,41 @@ RealWindow::Options ZoomedOptions() {
 }
 
 // From the program's side of the Wayland protocol: the last size it declared
-// as its minimum and as its maximum, and the last window buffer it drew (one
-// larger than a pointer's).
+// as its minimum and as its maximum, and every frame it has drawn in its window
+// since it declared that maximum.
 struct Declared {
     QSize minimum;
     QSize maximum;
-    QSize buffer;
+    QList<QSize> frames;
 };
 
 Declared LastDeclared() {
+    static const QRegularExpression Limit(
+        QStringLiteral(R"((set_min_size|set_max_size)\((\d+), (\d+)\))"));
     Declared declared;
-    QFile log(ProtocolLog());
-    if (!log.open(QIODevice::ReadOnly)) {
-        return declared;
-    }
-    static const QRegularExpression Request(QStringLiteral(
-        R"((set_min_size|set_max_size)\((\d+), (\d+)\)|create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+),)"));
-    constexpr int PointerSize = 64;
-    for (const QByteArray& line : log.readAll().split('\n')) {
-        const QRegularExpressionMatch match = Request.match(QString::fromLatin1(line));
+    qint64 at = 0;
+    qint64 since = 0;
+    for (const QByteArray& line : ProtocolLines()) {
+        at += line.size() + 1;
+        const QRegularExpressionMatch match = Limit.match(QString::fromLatin1(line));
         if (!match.hasMatch()) {
             continue;
         }
+        const QSize size(match.captured(2).toInt(), match.captured(3).toInt());
         if (match.captured(1) == QLatin1String("set_min_size")) {
-            declared.minimum = QSize(match.captured(2).toInt(), match.captured(3).toInt());
-        } else if (match.captured(1) == QLatin1String("set_max_size")) {
-            declared.maximum = QSize(match.captured(2).toInt(), match.captured(3).toInt());
-        } else if (match.captured(4).toInt() > PointerSize) {
-            declared.buffer = QSize(match.captured(4).toInt(), match.captured(5).toInt());
+            declared.minimum = size;
+        } else {
+            declared.maximum = size;
+            since = at;
         }
     }
+    declared.frames = FramesDrawn(since);
     return declared;
 }
 
 class DesktopZoomTour : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (Desktop() == QLatin1String("sway")) {
-            // Zooming back in on sway leaves the window's buffer at the smaller
-            // size: not yet mended.
-            GTEST_SKIP() << "sway: zooming in again is not yet answered at the new size";
-        }
         std::printf("desktop: %s, started with --zoom %d\n", qPrintable(Desktop()), StartZoom);
         ASSERT_TRUE(window.Start()) << qPrintable(window.Failure());
     }
@@ -666,14 +680,20 @@ protected:
     QString WaylandMisses(const QImage& expected, int factor) {
         const QSize fixed = FixedWindowSize(factor);
         const Declared declared = LastDeclared();
-        if (declared.minimum != fixed || declared.maximum != fixed || declared.buffer != fixed) {
-            return QStringLiteral("declared %1 x %2 to %3 x %4, drew %5 x %6; not %7 x %8")
+        QStringList drawn;
+        for (const QSize frame : declared.frames) {
+            drawn << QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height());
+        }
+        // At least one frame, and each at the fixed size: none at the size
+        // before, none at a size the compositor proposed.
+        const bool drawnAtFixed = !drawn.isEmpty() && declared.frames.count(fixed) == drawn.size();
+        if (declared.minimum != fixed || declared.maximum != fixed || !drawnAtFixed) {
+            return QStringLiteral("declared %1 x %2 to %3 x %4, drew [%5] since; not %6 x %7")
                 .arg(declared.minimum.width())
                 .arg(declared.minimum.height())
                 .arg(declared.maximum.width())
                 .arg(declared.maximum.height())
-                .arg(declared.buffer.width())
-                .arg(declared.buffer.height())
+                .arg(drawn.join(QStringLiteral(", ")))
                 .arg(fixed.width())
                 .arg(fixed.height());
         }
