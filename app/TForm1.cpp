@@ -11,7 +11,6 @@
 #include "WaylandDecoration.h"
 #include "WaylandWindowHints.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -145,16 +144,14 @@ void TForm1::SetUpPaceKeys() {
 }
 
 // "Tavimor-Quersolt (speed 1/4, paused)"; the name alone at the device's own
-// pace. The window is named by its title for a screen reader too, but the
-// toolkit does not tell it of a new title: the window does, and the bridge to
-// the screen reader sends the new name with the notice.
+// pace. The window is named by its title for a screen reader too, which speaks
+// the new name it is told of.
 void TForm1::ShowPaceInTitle() {
     const QString note = host_.Pace().Note();
     const QString title =
         note.isEmpty() ? Caption() : QStringLiteral("%1 (%2)").arg(Caption(), note);
     setWindowTitle(title);
-    QAccessibleEvent renamed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
+    DeviceAccessibility::Renamed(*this, title);
     if (Title != nullptr) {
         Title->SetCaption(title);
     }

@@ -34,6 +34,23 @@ QString PathOf(QAccessibleInterface* interface) {
     return QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(interface));
 }
 
+// An AT-SPI property change of the widget's object: the property's name, two
+// unused numbers, the new value, and no further properties. Sent on the
+// toolkit's own connection, so that the screen reader finds the object it
+// names; nothing is sent while nobody listens.
+void SendPropertyChange(QWidget& widget, const QString& property, const QString& value) {
+    QDBusConnection bus = DeviceAccessibility::Bus();
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(&widget);
+    if (!QAccessible::isActive() || !bus.isConnected() || interface == nullptr) {
+        return;
+    }
+    QDBusMessage change =
+        QDBusMessage::createSignal(PathOf(interface), QStringLiteral("org.a11y.atspi.Event.Object"),
+                                   QStringLiteral("PropertyChange"));
+    change << property << 0 << 0 << QVariant::fromValue(QDBusVariant(value)) << QVariantMap();
+    bus.send(change);
+}
+
 } // namespace
 
 namespace DeviceAccessibility {
@@ -48,19 +65,11 @@ QDBusConnection Bus() {
 
 void Describe(QWidget& widget, const QString& description) {
     widget.setAccessibleDescription(description);
-    QDBusConnection bus = Bus();
-    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(&widget);
-    if (!QAccessible::isActive() || !bus.isConnected() || interface == nullptr) {
-        return;
-    }
-    // An AT-SPI property change: its name, two unused numbers, the new value,
-    // and no further properties.
-    QDBusMessage change =
-        QDBusMessage::createSignal(PathOf(interface), QStringLiteral("org.a11y.atspi.Event.Object"),
-                                   QStringLiteral("PropertyChange"));
-    change << QStringLiteral("accessible-description") << 0 << 0
-           << QVariant::fromValue(QDBusVariant(description)) << QVariantMap();
-    bus.send(change);
+    SendPropertyChange(widget, QStringLiteral("accessible-description"), description);
+}
+
+void Renamed(QWidget& window, const QString& name) {
+    SendPropertyChange(window, QStringLiteral("accessible-name"), name);
 }
 
 } // namespace DeviceAccessibility

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the window and the device tell a screen reader: their roles, the
-// device's name, and its face and number as its description.
+// device's name, its face and number as its description, and the window's new
+// name when its title changes.
 #pragma once
 
 #include <QDBusConnection>
@@ -29,6 +30,12 @@ void Install();
 // new text: the toolkit's own notice names the object instead of the text, and
 // Orca, the screen reader of most Linux desktops, speaks only the text.
 void Describe(QWidget& widget, const QString& description);
+
+// Tells screen readers that the window is now named `name`, its new title, with
+// the text, as Describe does: the toolkit says nothing of a new title, and its
+// notice of a new name would name the window instead of the text. Orca speaks a
+// new name of the active window as it comes. Call once the title is set.
+void Renamed(QWidget& window, const QString& name);
 
 // The toolkit's connection to the accessibility bus, by the name it gives it;
 // not connected while no screen reader or other client listens.

@@ -6,6 +6,7 @@
 // speaks and does, read from its debug file, and by the screen: the keys Orca
 // takes as its commands must leave the device alone, and every other key must
 // still work.
+#include "DevicePoints.h"
 #include "ExpectedPicture.h"
 #include "RealWindow.h"
 
@@ -253,6 +254,35 @@ TEST_F(ScreenReaderTour, KeysOrcaTakesAsItsCommandsLeaveTheDeviceAlone) {
     window.Key(QStringLiteral("KP_Subtract"));
     EXPECT_TRUE(Shows(Showing({12, 2, 15, 1}, false))) << "Orca kept KP_Subtract with NumLock on";
     window.Key(QStringLiteral("Num_Lock"));
+}
+
+// The pace keys and the pause rename the window, and Orca speaks the new name
+// as it is: the blind user hears the pace and the pause the title shows. A
+// stroke of 15 at a quarter of the pace runs some 130 frames, long enough for
+// P to find it running.
+TEST_F(ScreenReaderTour, OrcaSpeaksThePaceAndThePauseTheTitleShows) {
+    ASSERT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt frame"), 0)) << "the window unannounced";
+    qsizetype before = Spoken().size();
+    window.Key(QStringLiteral("bracketleft"));
+    EXPECT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt (speed 1/2)"), before))
+        << "the slower pace unspoken";
+    before = Spoken().size();
+    window.Key(QStringLiteral("bracketleft"));
+    EXPECT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt (speed 1/4)"), before))
+        << "the slowest pace unspoken";
+
+    window.Click(DevicePoints::Digit(0, 15));
+    const QImage still = PictureOf(Showing({}));
+    window.WaitFor([&](const QImage& now) { return PixelsUnlike(now, still) != 0; });
+    before = Spoken().size();
+    window.Key(QStringLiteral("p"));
+    EXPECT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt (speed 1/4, paused)"), before))
+        << "the pause unspoken";
+    before = Spoken().size();
+    window.Key(QStringLiteral("p"));
+    EXPECT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt (speed 1/4)"), before))
+        << "the stroke's going on unspoken";
+    EXPECT_TRUE(Shows(Showing({15}))) << "the stroke never ended";
 }
 
 } // namespace
