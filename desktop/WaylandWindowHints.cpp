@@ -49,6 +49,14 @@ protected:
             DeliverToolkitReports();
             applying_ = false;
             Hold(false);
+            // An acknowledged configure takes effect with the surface's next
+            // commit, and the toolkit commits only when it draws. A configure
+            // the window answers at the size it already has (a full screen
+            // declined, then a plain configure at the fixed size) would stay
+            // unanswered until the next change of the device, and a compositor
+            // that waits for the commit (KWin) would keep the window full
+            // screen meanwhile: a frame is drawn for it.
+            window_.update();
             return true;
         }
         if (watched == &handle_ && event->type() == QEvent::WindowStateChange) {
