@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 QString Caption() {
@@ -205,7 +207,10 @@ void TForm1::RemakeForScale() {
     StyleCheckBox();
     delete oldStyle;
     if (Title != nullptr) {
-        delete Title;
+        // Forgotten before it goes: while it is destroyed the window hears of
+        // it, and must no longer take it for its title strip.
+        const TitleStrip* const old = std::exchange(Title, nullptr);
+        delete old;
         SetUpTitleStrip();
     }
 }
