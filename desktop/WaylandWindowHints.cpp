@@ -9,8 +9,13 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/private/qwindow_p.h>
+#include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <wayland-client.h>
+
+#include <utility>
 
 namespace {
 
@@ -49,14 +54,9 @@ protected:
             DeliverToolkitReports();
             applying_ = false;
             Hold(false);
-            // An acknowledged configure takes effect with the surface's next
-            // commit, and the toolkit commits only when it draws. A configure
-            // the window answers at the size it already has (a full screen
-            // declined, then a plain configure at the fixed size) would stay
-            // unanswered until the next change of the device, and a compositor
-            // that waits for the commit (KWin) would keep the window full
-            // screen meanwhile: a frame is drawn for it.
-            window_.update();
+            if (std::exchange(commitAnswer_, false)) {
+                CommitAcknowledged();
+            }
             return true;
         }
         if (watched == &handle_ && event->type() == QEvent::WindowStateChange) {
@@ -82,7 +82,11 @@ private:
         maximised_ = handle_.windowStates().testFlag(Qt::WindowMaximized);
         const QSize fixed = window_.minimumSize();
         const QRect applied = platform->geometry();
-        if (!maximised_ && applied.size() != fixed) {
+        if (!maximised_ && applied.size() == fixed && applying_) {
+            // Answered at the size the window already has: nothing is drawn
+            // anew, so nothing would carry the acknowledgement.
+            commitAnswer_ = true;
+        } else if (!maximised_ && applied.size() != fixed) {
             // Full screen, tiled or plain: the proposed size is a maximum or a
             // hint, and the window answers with its own.
             Hold(true);
@@ -92,6 +96,25 @@ private:
                 // frame follows once its reports are through.
                 QTimer::singleShot(0, this, [this] { Hold(false); });
             }
+        }
+    }
+
+    // An acknowledged configure takes effect with the surface's next commit,
+    // and the toolkit commits only with a new frame, which it skips when the
+    // window's picture is unchanged. A configure answered at the size the
+    // window already has (the plain configure after a full screen declined)
+    // would stay unanswered until the device next changes, and a compositor
+    // that applies a state only with that commit (KWin) keeps the window full
+    // screen meanwhile. So the surface is committed as it is: the buffer
+    // attached stays, at the size the configure was answered with.
+    void CommitAcknowledged() {
+        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+        auto* surface = native != nullptr
+                            ? static_cast<wl_surface*>(native->nativeResourceForWindow(
+                                  QByteArrayLiteral("surface"), &handle_))
+                            : nullptr;
+        if (surface != nullptr && handle_.isExposed()) {
+            wl_surface_commit(surface);
         }
     }
 
@@ -120,6 +143,7 @@ private:
     bool held_ = false;
     bool maximised_ = false;
     bool applying_ = false;
+    bool commitAnswer_ = false;
 };
 
 } // namespace
