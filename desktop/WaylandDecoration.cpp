@@ -89,7 +89,6 @@ void WaylandDecoration::Negotiate(QWindow& window) {
     decoration_ = zxdg_decoration_manager_v1_get_toplevel_decoration(manager_, toplevel);
     zxdg_toplevel_decoration_v1_add_listener(decoration_, &Listener, this);
     zxdg_toplevel_decoration_v1_set_mode(decoration_, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
-    compositorDraws_ = true;
     // Hiding the window takes its toplevel away; the decoration object must
     // go first. The window says it is no longer visible before its platform
     // window is hidden.
@@ -103,8 +102,7 @@ void WaylandDecoration::Negotiate(QWindow& window) {
 void WaylandDecoration::Configure(void* data, zxdg_toplevel_decoration_v1*, uint32_t mode) {
     auto* self = static_cast<WaylandDecoration*>(data);
     // The mode must be obeyed, whichever was asked for.
-    self->compositorDraws_ = mode == ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE;
-    emit self->ModeConfigured(self->compositorDraws_);
+    emit self->ModeConfigured(mode == ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
 }
 
 void WaylandDecoration::ReleaseDecoration() {

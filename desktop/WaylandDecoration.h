@@ -52,10 +52,6 @@ public:
     // protocol's error orphaned otherwise).
     void Negotiate(QWindow& window);
 
-    // Whether the compositor draws the title bar, by its last configure; before
-    // the first, whether it is asked to.
-    bool CompositorDraws() const { return compositorDraws_; }
-
 signals:
     // The compositor has chosen who draws the title bar. It comes before the
     // xdg_surface.configure that the toolkit acknowledges, so the window's next
@@ -68,5 +64,4 @@ private:
 
     zxdg_decoration_manager_v1* manager_ = nullptr;
     zxdg_toplevel_decoration_v1* decoration_ = nullptr;
-    bool compositorDraws_ = false;
 };
