@@ -28,6 +28,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         form.PB11->setFocus();
         form.PB11Paint();
+        // Buttons an earlier test pressed and never let go of are let go: the
+        // test library would report them held in every later click, and the
+        // toolkit gives a release to the control pressed only after a first
+        // press.
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mouseRelease(form.windowHandle(), button, {}, QPoint(1, 1));
+        }
         // An animation left paused by a fault would wait for ever: the window
         // closes, which ends every animation, and the test fails instead.
         watchdog.setSingleShot(true);

@@ -48,6 +48,7 @@ void RunStandIn(const char* script, Meeting meeting = Meeting::Waited) {
     case Meeting::Stopped:
         break;
     case Meeting::StoppedLate: {
+        ASSERT_TRUE(standIn.WaitForStarted()) << script;
         QElapsedTimer clock;
         clock.start();
         while (!EndedAsTheSystemSees(standIn.ProcessId()) &&

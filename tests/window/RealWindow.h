@@ -85,6 +85,8 @@ public:
     QString Failure() const { return failure_; }
     // Only starts the program's process; Start then finds the window.
     void Launch();
+    // Waits until the process launched runs.
+    bool WaitForStarted() { return process_.waitForStarted(5000); }
     void Stop();
     bool IsRunning() const;
     // Waits up to the given time for the program to end by itself.
@@ -132,10 +134,10 @@ public:
         QString key;
         int milliseconds = 0;
     };
-    static Step MoveTo(QPoint inPaintBox) { return {Step::Kind::Move, inPaintBox}; }
-    static Step Press(int button = 1) { return {Step::Kind::Press, {}, button}; }
-    static Step Release(int button = 1) { return {Step::Kind::Release, {}, button}; }
-    static Step KeyStep(const QString& key) { return {Step::Kind::Key, {}, 1, key}; }
+    static Step MoveTo(QPoint inPaintBox) { return {Step::Kind::Move, inPaintBox, 1, {}, 0}; }
+    static Step Press(int button = 1) { return {Step::Kind::Press, {}, button, {}, 0}; }
+    static Step Release(int button = 1) { return {Step::Kind::Release, {}, button, {}, 0}; }
+    static Step KeyStep(const QString& key) { return {Step::Kind::Key, {}, 1, key, 0}; }
     static Step Pause(int milliseconds) { return {Step::Kind::Pause, {}, 1, {}, milliseconds}; }
     // Does the steps in one go.
     void Do(const QList<Step>& steps) const;
