@@ -4,51 +4,58 @@
 #include "WaylandImposedStates.h"
 
 #include <QGuiApplication>
-#include <QTimer>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
+#include <wayland-client.h>
 #include <xdg-shell-client-protocol.h>
 
 namespace {
 
 constexpr Qt::WindowStates Imposable = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-xdg_toplevel* ToplevelOf(QWindow& window) {
+// The toolkit's Wayland object of the window by its name ("surface",
+// "xdg_toplevel"); null off Wayland or before the window has it.
+template <typename Object> Object* WaylandObject(QWindow& window, const char* name) {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    return native != nullptr ? static_cast<xdg_toplevel*>(native->nativeResourceForWindow(
-                                   QByteArrayLiteral("xdg_toplevel"), &window))
-                             : nullptr;
+    return native != nullptr
+               ? static_cast<Object*>(native->nativeResourceForWindow(QByteArray(name), &window))
+               : nullptr;
 }
 
 } // namespace
 
-WaylandImposedStates::WaylandImposedStates(QWindow& window, QObject* parent)
-    : QObject(parent), window_(window) {}
+WaylandImposedStates::WaylandImposedStates(QWindow& window) : window_(window) {}
+
+WaylandImposedStates::~WaylandImposedStates() {
+    if (firstFrame_ != nullptr) {
+        wl_callback_destroy(firstFrame_);
+    }
+}
 
 void WaylandImposedStates::Configured(Qt::WindowStates states) {
     toLeave_ = states & Imposable;
-}
-
-void WaylandImposedStates::FramePainted() {
-    if (!toLeave_ || leaveQueued_) {
+    if (!toLeave_ || firstFrame_ != nullptr) {
         return;
     }
-    // After the frame is committed: the paint commits it before the event loop
-    // turns.
-    leaveQueued_ = true;
-    QTimer::singleShot(0, this, [this] {
-        leaveQueued_ = false;
-        AskToLeave();
-    });
+    auto* surface = WaylandObject<wl_surface>(window_, "surface");
+    if (surface == nullptr) {
+        return;
+    }
+    static constexpr wl_callback_listener Listener{&WaylandImposedStates::FirstFrameDone};
+    firstFrame_ = wl_surface_frame(surface);
+    wl_callback_add_listener(firstFrame_, &Listener, this);
 }
 
-void WaylandImposedStates::SurfaceCommitted() {
-    AskToLeave();
+void WaylandImposedStates::FirstFrameDone(void* data, wl_callback* callback, std::uint32_t) {
+    auto* self = static_cast<WaylandImposedStates*>(data);
+    wl_callback_destroy(callback);
+    self->firstFrame_ = nullptr;
+    self->AskToLeave();
 }
 
 void WaylandImposedStates::AskToLeave() {
-    xdg_toplevel* toplevel = ToplevelOf(window_);
+    auto* toplevel = WaylandObject<xdg_toplevel>(window_, "xdg_toplevel");
     if (!toLeave_ || toplevel == nullptr) {
         return;
     }

@@ -38,13 +38,13 @@ namespace {
 //   - the reports it makes are delivered at once, the new state first, before
 //     any frame is drawn: a maximised window keeps the proposed size for its
 //     first frame; any other state goes back to the fixed size before its
-//     first frame. A maximised or full-screen state is left after that frame
+//     first frame. A maximised or full-screen state is then left
 //     (WaylandImposedStates.h).
 class ConfigureAnswer : public QObject {
 public:
     ConfigureAnswer(QWidget& window, QWindow& handle, QObject& platformWindow)
         : QObject(&window), window_(window), handle_(handle), platformWindow_(platformWindow),
-          imposed_(handle, this) {}
+          imposed_(handle) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -64,9 +64,6 @@ protected:
         }
         if (watched == &handle_ && event->type() == QEvent::WindowStateChange) {
             Answer();
-        }
-        if (watched == &window_ && event->type() == QEvent::Paint) {
-            imposed_.FramePainted();
         }
         return false;
     }
@@ -119,7 +116,6 @@ private:
                             : nullptr;
         if (surface != nullptr && handle_.isExposed()) {
             wl_surface_commit(surface);
-            imposed_.SurfaceCommitted();
         }
     }
 
@@ -164,7 +160,6 @@ void AnswerConfiguresAtFixedSize(QWidget& window) {
     auto* answer = new ConfigureAnswer(window, *handle, *platformWindow);
     platformWindow->installEventFilter(answer);
     handle->installEventFilter(answer);
-    window.installEventFilter(answer);
 }
 
 } // namespace WaylandWindowHints
