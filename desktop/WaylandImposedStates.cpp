@@ -3,6 +3,8 @@
 
 #include "WaylandImposedStates.h"
 
+#include "ImposedStates.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
@@ -11,8 +13,6 @@
 #include <xdg-shell-client-protocol.h>
 
 namespace {
-
-constexpr Qt::WindowStates Imposable = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // The toolkit's Wayland object of the window by its name ("surface",
 // "xdg_toplevel"); null off Wayland or before the window has it.
@@ -34,7 +34,7 @@ WaylandImposedStates::~WaylandImposedStates() {
 }
 
 void WaylandImposedStates::Configured(Qt::WindowStates states) {
-    toLeave_ = states & Imposable;
+    toLeave_ = states & ImposedStates::Imposable;
     if (!toLeave_ || firstFrame_ != nullptr) {
         return;
     }
