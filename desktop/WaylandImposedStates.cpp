@@ -34,7 +34,12 @@ WaylandImposedStates::~WaylandImposedStates() {
 }
 
 void WaylandImposedStates::Configured(Qt::WindowStates states) {
-    toLeave_ = states & ImposedStates::Imposable;
+    const Qt::WindowStates imposed = states & ImposedStates::Imposable;
+    if (imposed == imposed_) {
+        return; // the same state heard of again
+    }
+    imposed_ = imposed;
+    toLeave_ = imposed;
     if (!toLeave_ || firstFrame_ != nullptr) {
         return;
     }

@@ -40,8 +40,8 @@ public:
     WaylandImposedStates& operator=(const WaylandImposedStates&) = delete;
 
     // The window has acknowledged a configure with these states. A maximised
-    // or full-screen state among them is left after the next commit; one the
-    // compositor has already taken back is forgotten.
+    // or full-screen state among them, new since the last, is left after the
+    // next commit; one the compositor has already taken back is forgotten.
     void Configured(Qt::WindowStates states);
 
 private:
@@ -49,6 +49,8 @@ private:
     void AskToLeave();
 
     QWindow& window_;
+    // The imposed states of the last configure.
+    Qt::WindowStates imposed_;
     // The imposed states whose first frame has not yet been committed.
     Qt::WindowStates toLeave_;
     wl_callback* firstFrame_ = nullptr;
