@@ -467,22 +467,20 @@ TEST_F(DesktopTour, SurvivesBeingMaximisedOrMadeFullScreen) {
 // xdg_toplevel.configure with QSize(1200, 1528) and
 // QFlags<Qt::WindowState>(WindowMaximized|WindowActive)".
 struct Configured {
-    QSize size;
     bool maximised = false;
     bool fullScreen = false;
 };
 
 QList<Configured> ConfiguresSince(qint64 from) {
     static const QRegularExpression Configure(QStringLiteral(
-        R"(Received xdg_toplevel\.configure with QSize\((-?\d+), (-?\d+)\) and [^(]*\(([^)]*)\))"));
+        R"(Received xdg_toplevel\.configure with QSize\(-?\d+, -?\d+\) and [^(]*\(([^)]*)\))"));
     QList<Configured> configures;
     qint64 at = 0;
     for (const QByteArray& line : ProtocolLines()) {
         const QRegularExpressionMatch match = Configure.match(QString::fromLatin1(line));
         if (match.hasMatch() && at >= from) {
-            const QString states = match.captured(3);
-            configures.append({QSize(match.captured(1).toInt(), match.captured(2).toInt()),
-                               states.contains(QLatin1String("WindowMaximized")),
+            const QString states = match.captured(1);
+            configures.append({states.contains(QLatin1String("WindowMaximized")),
                                states.contains(QLatin1String("WindowFullScreen"))});
         }
         at += line.size() + 1;
@@ -602,8 +600,9 @@ SwayView SwayViewOfTheWindow() {
 // each for its first frame and then asks to leave it, and the compositor's
 // next configure reports the window in neither state (a window left full
 // screen at its own size would still look the same, centred by the
-// compositor). It ends at its fixed size, 474 x 700 under its title bar,
-// showing the device, which takes a key after each.
+// compositor). It ends at its fixed size, 474 x 700 under its title bar (its
+// own, measured on the screen, or sway's, in sway's tree), showing the
+// device, which takes a key after each.
 TEST_F(DesktopTour, LeavesAMaximiseAndAFullScreenTheCompositorImposes) {
     const QList<StateImposition> impositions = StatesImposedByTheCompositor();
     if (impositions.isEmpty()) {
