@@ -5,6 +5,7 @@
 
 #include "DeviceAccessibility.h"
 #include "HeldInput.h"
+#include "ImposedStates.h"
 #include "PaceKeys.h"
 #include "ScaledCheckStyle.h"
 #include "TPaintBox.h"
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -252,6 +252,7 @@ void TForm1::setVisible(bool visible) {
             decoration_->Negotiate(*handle);
         }
         WaylandWindowHints::AnswerConfiguresAtFixedSize(*this);
+        ImposedStates::LeaveWhenImposed(*this);
     }
 }
 
@@ -283,32 +284,16 @@ void TForm1::CentreFrameOnceKnown(int triesLeft) {
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (size() != WindowSize()) {
-        KeepFixedWindow();
+        KeepFixedSize();
     }
 }
 
-void TForm1::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange &&
-        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        KeepFixedWindow();
-    }
-}
-
-void TForm1::KeepFixedWindow() {
-    // Later, not inside the platform's own handling of the request. A Wayland
-    // compositor that imposes full screen has been answered at the fixed size,
-    // and one that imposes a maximise with one frame at its size, then asked
-    // to take the state back (WaylandWindowHints.h); this asks for the rest.
+void TForm1::KeepFixedSize() {
+    // Later, not inside the platform's own handling of the new size. A state
+    // imposed on the window keeps its size until the window has left it
+    // (ImposedStates.h).
     QTimer::singleShot(0, this, [this] {
-        constexpr Qt::WindowStates imposed = Qt::WindowMaximized | Qt::WindowFullScreen;
-        if (windowState() & imposed) {
-            // Asked of the platform window: the widget's own way would restore
-            // its size at once, before the compositor has let go of the state.
-            if (QWindow* handle = windowHandle()) {
-                handle->setWindowStates(windowState() & ~imposed);
-            }
-        } else if (size() != WindowSize()) {
+        if (!(windowState() & ImposedStates::Imposable) && size() != WindowSize()) {
             resize(WindowSize());
         }
     });

@@ -92,7 +92,9 @@ public:
     TitleStrip* Title = nullptr;
     // Shows the window; once it is shown first, its Wayland toplevel exists,
     // and the window negotiates its title bar and answers the compositor's
-    // configures (WaylandDecoration.h, WaylandWindowHints.h).
+    // configures (WaylandDecoration.h, WaylandWindowHints.h), and leaves
+    // from then on any maximised or full-screen state imposed on it
+    // (ImposedStates.h).
     void setVisible(bool visible) override;
 
 signals:
@@ -101,7 +103,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The keyboard and the clipboard (KeyboardAndClipboard.h).
@@ -129,9 +130,10 @@ private:
     void ShowOwnTitleBar(bool show);
     void CentreOnScreen();
     void CentreFrameOnceKnown(int triesLeft);
-    // Undoes what a window manager or compositor imposes on the fixed window
-    // anyway: a maximised or full-screen state, or another size.
-    void KeepFixedWindow();
+    // Undoes another size a window manager or compositor gives the fixed
+    // window anyway; the window leaves an imposed maximised or full-screen
+    // state by itself (ImposedStates.h).
+    void KeepFixedSize();
     // The window's whole size: the client area and its own title bar.
     QSize WindowSize() const;
     int Scaled(int pixels) const { return pixels * Scale(); }

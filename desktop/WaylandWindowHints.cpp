@@ -3,6 +3,8 @@
 
 #include "WaylandWindowHints.h"
 
+#include "WaylandImposedStates.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
@@ -34,14 +36,15 @@ namespace {
 //   - the window's maximum is lifted within the toolkit only (the compositor
 //     keeps hearing minimum = maximum): the proposed size is taken as it is;
 //   - the reports it makes are delivered at once, the new state first, before
-//     any frame is drawn: a maximised window keeps the proposed size, draws a
-//     frame at it, and then asks to leave the state (a compositor counts a
-//     state from its first frame, and only then takes a request to leave it);
-//     any other state goes back to the fixed size before its first frame.
+//     any frame is drawn: a maximised window keeps the proposed size for its
+//     first frame; any other state goes back to the fixed size before its
+//     first frame. A maximised or full-screen state is then left
+//     (WaylandImposedStates.h).
 class ConfigureAnswer : public QObject {
 public:
     ConfigureAnswer(QWidget& window, QWindow& handle, QObject& platformWindow)
-        : QObject(&window), window_(window), handle_(handle), platformWindow_(platformWindow) {}
+        : QObject(&window), window_(window), handle_(handle), platformWindow_(platformWindow),
+          imposed_(handle) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -62,9 +65,6 @@ protected:
         if (watched == &handle_ && event->type() == QEvent::WindowStateChange) {
             Answer();
         }
-        if (watched == &window_ && event->type() == QEvent::Paint && maximised_) {
-            LeaveMaximisedAfterThisFrame();
-        }
         return false;
     }
 
@@ -79,14 +79,15 @@ private:
         if (platform == nullptr) {
             return;
         }
-        maximised_ = handle_.windowStates().testFlag(Qt::WindowMaximized);
+        imposed_.Configured(handle_.windowStates());
+        const bool maximised = handle_.windowStates().testFlag(Qt::WindowMaximized);
         const QSize fixed = window_.minimumSize();
         const QRect applied = platform->geometry();
-        if (!maximised_ && applied.size() == fixed && applying_) {
+        if (!maximised && applied.size() == fixed && applying_) {
             // Answered at the size the window already has: nothing is drawn
             // anew, so nothing would carry the acknowledgement.
             commitAnswer_ = true;
-        } else if (!maximised_ && applied.size() != fixed) {
+        } else if (!maximised && applied.size() != fixed) {
             // Full screen, tiled or plain: the proposed size is a maximum or a
             // hint, and the window answers with its own.
             Hold(true);
@@ -118,17 +119,6 @@ private:
         }
     }
 
-    void LeaveMaximisedAfterThisFrame() {
-        maximised_ = false;
-        // After the frame is committed: the paint commits it before the event
-        // loop turns.
-        QTimer::singleShot(0, this, [this] {
-            if (handle_.windowStates().testFlag(Qt::WindowMaximized)) {
-                handle_.setWindowStates(handle_.windowStates() & ~Qt::WindowMaximized);
-            }
-        });
-    }
-
     // While held, the window paints nothing, so it commits no frame.
     void Hold(bool hold) {
         if (hold != held_) {
@@ -140,8 +130,8 @@ private:
     QWidget& window_;
     QWindow& handle_;
     QObject& platformWindow_;
+    WaylandImposedStates imposed_;
     bool held_ = false;
-    bool maximised_ = false;
     bool applying_ = false;
     bool commitAnswer_ = false;
 };
@@ -170,7 +160,6 @@ void AnswerConfiguresAtFixedSize(QWidget& window) {
     auto* answer = new ConfigureAnswer(window, *handle, *platformWindow);
     platformWindow->installEventFilter(answer);
     handle->installEventFilter(answer);
-    window.installEventFilter(answer);
 }
 
 } // namespace WaylandWindowHints

@@ -25,8 +25,9 @@ class QWidget;
 // proposed size bounded by those limits: the fixed size, whatever is proposed.
 // That is the right answer to all but an imposed maximise (a compositor that
 // reads the limits does not maximise, but some do anyway), which the window
-// takes at the compositor's size for one frame, and then asks to leave
-// (WaylandWindowHints.cpp says how).
+// takes at the compositor's size for one frame (WaylandWindowHints.cpp says
+// how). A maximised or full-screen state the compositor imposes is then left,
+// after its first frame (WaylandImposedStates.h).
 namespace WaylandWindowHints {
 
 // Whether the program runs as a client of a Wayland compositor.
@@ -37,8 +38,9 @@ bool OnWayland();
 // it with the toplevel's first commit; later, at once.
 void SetFixedSize(QWidget& window, QSize size);
 
-// On Wayland, answers the compositor's configures as above; does nothing
-// elsewhere. Call once, after the window is shown.
+// On Wayland, answers the compositor's configures as above, and leaves the
+// states it imposes; does nothing elsewhere. Call once, after the window is
+// shown.
 void AnswerConfiguresAtFixedSize(QWidget& window);
 
 } // namespace WaylandWindowHints

@@ -28,6 +28,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
@@ -35,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -99,6 +103,10 @@ RealWindow::Options OptionsForDesktop() {
         // The client's side of the protocol, to see the sizes it declares and
         // draws in.
         options.environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        // The toolkit's reading of each configure, with its states by name
+        // (ConfiguresSince).
+        options.environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                                   QStringLiteral("qt.qpa.wayland.debug=true"));
         options.standardErrorFile = ProtocolLog();
         options.compositorClass = qEnvironmentVariable("QUERSOLT_COMPOSITOR_CLASS");
         // Focusing the compositor's X window gives it the keyboard; it activates
@@ -449,6 +457,195 @@ TEST_F(DesktopTour, SurvivesBeingMaximisedOrMadeFullScreen) {
                 << "a " << largest.width() << " x " << largest.height()
                 << " frame, larger than the window, after " << imposition.what;
         }
+    }
+}
+
+// What the compositor has configured the window with, configure by configure,
+// from the given byte of the program's standard error on. The protocol log
+// gives a configure's states as an array's length only: they are read from
+// the toolkit's own line for each configure it receives, "Received
+// xdg_toplevel.configure with QSize(1200, 1528) and
+// QFlags<Qt::WindowState>(WindowMaximized|WindowActive)".
+struct Configured {
+    bool maximised = false;
+    bool fullScreen = false;
+};
+
+QList<Configured> ConfiguresSince(qint64 from) {
+    static const QRegularExpression Configure(QStringLiteral(
+        R"(Received xdg_toplevel\.configure with QSize\(-?\d+, -?\d+\) and [^(]*\(([^)]*)\))"));
+    QList<Configured> configures;
+    qint64 at = 0;
+    for (const QByteArray& line : ProtocolLines()) {
+        const QRegularExpressionMatch match = Configure.match(QString::fromLatin1(line));
+        if (match.hasMatch() && at >= from) {
+            const QString states = match.captured(1);
+            configures.append({states.contains(QLatin1String("WindowMaximized")),
+                               states.contains(QLatin1String("WindowFullScreen"))});
+        }
+        at += line.size() + 1;
+    }
+    return configures;
+}
+
+// A maximised or full-screen state the compositor imposes with a shortcut or a
+// command of its own. `imposed`: whether it imposes it on a window whose
+// minimum and maximum size agree; mutter offers neither state to such a
+// window, and its shortcuts leave it as it is.
+enum class ImposedState { Maximised, FullScreen };
+
+struct StateImposition {
+    const char* what;
+    ImposedState state;
+    std::function<void(const RealWindow&)> impose;
+    bool imposed = true;
+};
+
+QList<StateImposition> StatesImposedByTheCompositor() {
+    const auto keys = [](const char* keys) {
+        return [keys](const RealWindow& window) { window.Key(QString::fromLatin1(keys)); };
+    };
+    if (Desktop() == QLatin1String("weston")) {
+        return {{"super+shift+m (maximise)", ImposedState::Maximised, keys("super+shift+m")},
+                {"super+shift+f (full screen)", ImposedState::FullScreen, keys("super+shift+f")}};
+    }
+    if (Desktop() == QLatin1String("mutter")) {
+        return {{"super+Up (maximise)", ImposedState::Maximised, keys("super+Up"), false},
+                {"super+f (full screen)", ImposedState::FullScreen, keys("super+f"), false}};
+    }
+    if (Desktop() == QLatin1String("sway")) {
+        // sway maximises nothing: a window it tiles is tiled.
+        return {{"fullscreen enable", ImposedState::FullScreen,
+                 [](const RealWindow&) { Sway(QStringLiteral("fullscreen enable")); }}};
+    }
+    return {};
+}
+
+bool InState(const Configured& configured, ImposedState state) {
+    return state == ImposedState::Maximised ? configured.maximised : configured.fullScreen;
+}
+
+// Whether the compositor has configured the state since the given byte of the
+// log, and after it, last, neither a maximised nor a full-screen state.
+bool ImposedThenLeft(qint64 from, ImposedState state) {
+    const QList<Configured> configures = ConfiguresSince(from);
+    const auto imposed = std::find_if(configures.begin(), configures.end(),
+                                      [&](const Configured& c) { return InState(c, state); });
+    return imposed != configures.end() && imposed + 1 != configures.end() &&
+           !configures.last().maximised && !configures.last().fullScreen;
+}
+
+// sway's own view of the program's window (swaymsg -t get_tree): whether it is
+// full screen, the size of the window's own area, and the height of the title
+// bar sway draws above it.
+struct SwayView {
+    bool found = false;
+    bool fullScreen = false;
+    QSize window;
+    int titleBar = 0;
+};
+
+SwayView SwayViewOfTheWindow() {
+    QProcess swaymsg;
+    swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")});
+    swaymsg.waitForFinished(RealWindow::PatientMs);
+    SwayView view;
+    const std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
+        if (node.value(QLatin1String("app_id")).toString() == QLatin1String("quersolt")) {
+            const QJsonObject window = node.value(QLatin1String("window_rect")).toObject();
+            view = {true, node.value(QLatin1String("fullscreen_mode")).toInt() != 0,
+                    QSize(window.value(QLatin1String("width")).toInt(),
+                          window.value(QLatin1String("height")).toInt()),
+                    node.value(QLatin1String("deco_rect"))
+                        .toObject()
+                        .value(QLatin1String("height"))
+                        .toInt()};
+        }
+        for (const char* children : {"nodes", "floating_nodes"}) {
+            for (const QJsonValue child : node.value(QLatin1String(children)).toArray()) {
+                walk(child.toObject());
+            }
+        }
+    };
+    walk(QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object());
+    return view;
+}
+
+// Whether the compositor's own report (sway's; elsewhere there is none but
+// its configures) shows the window neither maximised nor full screen, at
+// 474 x 700 with a title bar above it, waiting for it as long as a busy
+// machine may take. Otherwise says what it saw last.
+::testing::AssertionResult CompositorShowsTheFixedWindow() {
+    if (Desktop() != QLatin1String("sway")) {
+        return ::testing::AssertionSuccess();
+    }
+    SwayView view;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        view = SwayViewOfTheWindow();
+        if (view.found && !view.fullScreen && view.window == FixedWindowSize(1) &&
+            view.titleBar > 0) {
+            return ::testing::AssertionSuccess();
+        }
+        QThread::msleep(50);
+    } while (clock.elapsed() < RealWindow::PatientMs);
+    return ::testing::AssertionFailure()
+           << "sway has the window " << (view.fullScreen ? "full screen" : "not full screen")
+           << ", " << view.window.width() << " x " << view.window.height() << ", title bar "
+           << view.titleBar;
+}
+
+// A maximise, then a full screen, imposed by the compositor: the window takes
+// each for its first frame and then asks to leave it, and the compositor's
+// next configure reports the window in neither state (a window left full
+// screen at its own size would still look the same, centred by the
+// compositor). It ends at its fixed size, 474 x 700 under its title bar (its
+// own, measured on the screen, or sway's, in sway's tree), showing the
+// device, which takes a key after each.
+TEST_F(DesktopTour, LeavesAMaximiseAndAFullScreenTheCompositorImposes) {
+    const QList<StateImposition> impositions = StatesImposedByTheCompositor();
+    if (impositions.isEmpty()) {
+        GTEST_SKIP() << "no Wayland compositor here";
+    }
+    bool addition = true;
+    for (const StateImposition& imposition : impositions) {
+        const qint64 before = ProtocolLogSize();
+        imposition.impose(window);
+        if (imposition.imposed) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!ImposedThenLeft(before, imposition.state) &&
+                   clock.elapsed() < RealWindow::PatientMs) {
+                QThread::msleep(50);
+            }
+            const QList<Configured> since = ConfiguresSince(before);
+            EXPECT_TRUE(ImposedThenLeft(before, imposition.state))
+                << "after " << imposition.what << ", " << since.size() << " configures, the last "
+                << (since.isEmpty()           ? "none"
+                    : since.last().maximised  ? "maximised"
+                    : since.last().fullScreen ? "full screen"
+                                              : "neither");
+        }
+        // The key is handled after the shortcut or command: once it shows, the
+        // compositor has answered it.
+        addition = !addition;
+        window.Key(QString::fromLatin1(addition ? "plus" : "minus"));
+        EXPECT_TRUE(FixedWindowShows(window, PictureOf({}, addition)))
+            << "not the device at its fixed size after " << imposition.what;
+        if (!imposition.imposed) {
+            const QList<Configured> since = ConfiguresSince(before);
+            EXPECT_TRUE(
+                std::none_of(since.begin(), since.end(),
+                             [&](const Configured& c) { return InState(c, imposition.state); }))
+                << imposition.what << " imposed the state after all";
+        }
+        const QList<Configured> configures = ConfiguresSince(0);
+        ASSERT_FALSE(configures.isEmpty()) << "no configure read";
+        EXPECT_FALSE(configures.last().maximised || configures.last().fullScreen)
+            << "the compositor's last configure keeps a state after " << imposition.what;
+        EXPECT_TRUE(CompositorShowsTheFixedWindow()) << "after " << imposition.what;
+        ASSERT_TRUE(window.IsRunning()) << imposition.what;
     }
 }
 

@@ -121,10 +121,12 @@ mutter)
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     start_session_bus
     # No animations: a closed window shrinking away would still look like the
-    # device to the next test looking for it. The settings live in a key file
-    # of this desktop's own, not in the user's.
+    # device to the next test looking for it. GNOME binds no key to full
+    # screen; here Super+F toggles it. The settings live in a key file of this
+    # desktop's own, not in the user's.
     mkdir -p "$work/config/glib-2.0/settings"
-    printf '[org/gnome/desktop/interface]\nenable-animations=false\n' \
+    printf '%s\n' '[org/gnome/desktop/interface]' 'enable-animations=false' \
+        '[org/gnome/desktop/wm/keybindings]' "toggle-fullscreen=['<Super>f']" \
         >"$work/config/glib-2.0/settings/keyfile"
     XDG_CONFIG_HOME="$work/config" GSETTINGS_BACKEND=keyfile \
         MUTTER_DEBUG_DUMMY_MODE_SPECS=1200x1560 mutter --nested --wayland --no-x11 \
