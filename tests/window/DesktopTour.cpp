@@ -192,10 +192,10 @@ TEST_F(DesktopTour, StartsAtZeroOnTheAdditionFaceEntersTurnsAndClosesMidEntry) {
     clock.start();
     if (CompositorDrawsTitleBar()) {
         // The compositor's close, as its title bar or a key of its own asks.
-        Sway(QStringLiteral("kill"));
+        window.AskToEnd([] { Sway(QStringLiteral("kill")); });
     } else if (OnWayland()) {
         // The window's own close box, above the client area's right end.
-        window.Click(QPoint(474 - 12, -12));
+        window.AskToEnd([this] { window.Click(QPoint(474 - 12, -12)); });
     } else {
         window.Close();
     }
@@ -758,8 +758,10 @@ TEST_F(DesktopTour, EndsWhenItsWindowIsDestroyed) {
     if (OnWayland()) {
         GTEST_SKIP() << "a Wayland client's window is its own";
     }
-    QProcess::execute(QStringLiteral("xdotool"),
-                      {QStringLiteral("windowclose"), window.WindowId()});
+    window.AskToEnd([this] {
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowclose"), window.WindowId()});
+    });
     EXPECT_TRUE(window.WaitForPromptExit()) << "still running without a window";
 }
 

@@ -49,6 +49,10 @@ QString FaultOf(const ProgramEnding& ending) {
     if (ending.exitCode != 0) {
         return QStringLiteral("the program exited with status %1").arg(ending.exitCode);
     }
+    if (!ending.endAskedByTest) {
+        return QStringLiteral("the program ended by itself (status 0) while the test ran, "
+                              "unasked");
+    }
     return {};
 }
 

@@ -51,8 +51,8 @@ void RealWindow::JudgeEnding() {
     if (options_.standardErrorFile.isEmpty()) {
         std::fwrite(said.constData(), 1, size_t(said.size()), stderr);
     }
-    const QString fault =
-        FaultOf({signalledByHarness_, process_.exitStatus(), process_.exitCode(), said});
+    const QString fault = FaultOf(
+        {signalledByHarness_, askedEndMet_, process_.exitStatus(), process_.exitCode(), said});
     if (!fault.isEmpty()) {
         ReportFault(fault, said);
     }
@@ -224,13 +224,13 @@ bool RealWindow::ShowsTheDevice(const QImage& shot, int scale) {
 
 // The toolkit learns that a process has ended only when it looks (in its event
 // loop, which the harness does not run, or in a wait): a program that crashed
-// or exited a moment ago is still "running" here. The signal goes to it all
-// the same, and its ending says which came first (ProgramEnding.h).
+// or exited a moment ago is still "running" here. The system knows: the signal
+// counts as the harness's only when it finds the process running.
 void RealWindow::Stop() {
     if (process_.state() == QProcess::NotRunning) {
         return;
     }
-    signalledByHarness_ = true;
+    signalledByHarness_ = !ProgramEnded();
     process_.terminate();
     if (!process_.waitForFinished(3000)) {
         process_.kill();
@@ -242,8 +242,37 @@ bool RealWindow::IsRunning() const {
     return process_.state() == QProcess::Running;
 }
 
+bool RealWindow::ProgramEnded() const {
+    if (process_.state() == QProcess::NotRunning) {
+        return true;
+    }
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process_.processId()));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return true;
+    }
+    // "pid (name) state ...": the name may hold anything, the state follows
+    // its last parenthesis.
+    const QByteArray fields = stat.readAll();
+    const qsizetype name = fields.lastIndexOf(')');
+    return name < 0 || fields.mid(name + 2, 1) == "Z";
+}
+
+// Judged before the action: a program that has ended already did not end
+// because the test asked.
+void RealWindow::AskToEnd(const std::function<void()>& ask) {
+    if (!ProgramEnded()) {
+        endAsked_ = true;
+    }
+    ask();
+}
+
 bool RealWindow::WaitForExit(int milliseconds) {
-    return process_.state() == QProcess::NotRunning || process_.waitForFinished(milliseconds);
+    const bool ended =
+        process_.state() == QProcess::NotRunning || process_.waitForFinished(milliseconds);
+    if (ended && endAsked_) {
+        askedEndMet_ = true;
+    }
+    return ended;
 }
 
 // With no window manager nothing activates a new window: focusing it is what
@@ -252,7 +281,11 @@ void RealWindow::Focus() const {
     Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId_});
 }
 
-void RealWindow::Close() const {
+void RealWindow::Close() {
+    AskToEnd([this] { SendDeleteWindow(); });
+}
+
+void RealWindow::SendDeleteWindow() const {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         return;

@@ -66,8 +66,9 @@ public:
     explicit RealWindow(QString program);
     RealWindow(QString program, Options options);
     // Stops the program if it still runs, and fails the running test when it
-    // ended by itself with a status other than 0 or crashed (also just before
-    // it was to be stopped), or when its standard error holds a sanitizer
+    // ended by itself (crashed, exited, also just before it was to be stopped),
+    // unless the test asked for the end and waited for it and the program then
+    // exited with status 0; and when its standard error holds a sanitizer
     // report (ProgramEnding.h).
     ~RealWindow();
     RealWindow(const RealWindow&) = delete;
@@ -88,8 +89,19 @@ public:
     // Waits until the process launched runs.
     bool WaitForStarted() { return process_.waitForStarted(5000); }
     void Stop();
+    // Whether the toolkit still counts the process as running: it learns of
+    // an end only when it looks (ProgramEnded says at once).
     bool IsRunning() const;
-    // Waits up to the given time for the program to end by itself.
+    // Whether the process has ended, as the system sees it: gone, or a zombie
+    // not yet reaped.
+    bool ProgramEnded() const;
+    // Asks the program to end, the way the given action does (a click on the
+    // window's close box, the compositor's close, another client destroying
+    // the window), and notes that the test asked, if the program still runs
+    // then: an end that WaitForExit meets after it is the test's own. Close
+    // asks so itself.
+    void AskToEnd(const std::function<void()>& ask);
+    // Waits up to the given time for the program to end; true when it has.
     bool WaitForExit(int milliseconds);
     // Waits as long as a program may take to end after its window is gone: a
     // second, or four in a sanitizer build, whose leak check at exit walks the
@@ -113,8 +125,8 @@ public:
 
     void Focus() const;
     // Asks the window to close, as its close box does: the window manager's
-    // WM_DELETE_WINDOW message, sent straight to the window.
-    void Close() const;
+    // WM_DELETE_WINDOW message, sent straight to the window (AskToEnd).
+    void Close();
     // Clicks in the middle of a picture pixel's block.
     void Click(QPoint inPaintBox, int button = 1) const;
     // Clicks on one screen pixel of a picture pixel's block: (0, 0) is its
@@ -187,13 +199,16 @@ private:
     void ClickAt(QPoint inWindow, int button) const;
     void ParkPointer() const;
     QRect XWindowArea() const;
+    void SendDeleteWindow() const;
     void JudgeEnding();
 
     QString program_;
     Options options_;
     QPoint clientOrigin_; // the client area's top-left in the X window found
     QProcess process_;
-    bool signalledByHarness_ = false;
+    bool signalledByHarness_ = false; // the harness's signal found it running
+    bool endAsked_ = false;           // the test asked for the end while it ran
+    bool askedEndMet_ = false;        // and WaitForExit then met the end
     // The program's standard error, opened for reading as it starts: still
     // readable when a test removes the file first.
     QString standardErrorPath_;

@@ -45,6 +45,25 @@ wait_for_wayland_socket() {
     exit 1
 }
 
+# weston's desktop shell is up once its client has handed weston the first
+# frames of the panel and the background: the surfaces it names in set_panel
+# and set_background, each committed.
+wait_for_weston_shell() {
+    local log="$work/weston.log" panel background
+    for _ in $(seq 1200); do
+        panel=$(sed -n 's/.*set_panel(wl_output@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$log")
+        background=$(sed -n 's/.*set_background(wl_output@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' \
+            "$log")
+        if [[ -n $panel && -n $background ]] && grep -qF -- "-> $panel.commit()" "$log" &&
+            grep -qF -- "-> $background.commit()" "$log"; then
+            return
+        fi
+        sleep 0.05
+    done
+    echo "weston's shell never showed its panel and background" >&2
+    exit 1
+}
+
 # Tall enough for the window zoomed to twice its size (948 x 1400, 1448 with
 # the program's own title strip), and on a desktop scaled by 2 to four times.
 size=1280x1600
@@ -142,11 +161,14 @@ weston)
     # to the next test looking for it.
     printf '[shell]\nclose-animation=none\nstartup-animation=none\nfocus-animation=none\n' \
         >"$work/weston.ini"
-    weston --config="$work/weston.ini" --backend=x11-backend.so --width=1200 --height=1560 \
-        --use-pixman --socket=wayland-quersolt --idle-time=0 >"$work/weston.log" 2>&1 &
+    # The shell's client, which weston starts with its own environment, logs
+    # its side of the protocol to weston's log: the sign that the shell is up.
+    WAYLAND_DEBUG=client weston --config="$work/weston.ini" --backend=x11-backend.so \
+        --width=1200 --height=1560 --use-pixman --socket=wayland-quersolt --idle-time=0 \
+        >"$work/weston.log" 2>&1 &
     pids+=($!)
     wait_for_wayland_socket
-    sleep 1 # the shell's panel and background
+    wait_for_weston_shell
     export QUERSOLT_COMPOSITOR_CLASS="Weston Compositor"
     ;;
 sway)
