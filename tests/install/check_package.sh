@@ -42,7 +42,7 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 dpkg -x "$deb" "$scratch/root"
 # The software centre's entry as installed: its file named by its id, and
 # everything it refers to present.
-appstreamcli validate-tree --no-net "$scratch/root" || {
+"$(dirname "${BASH_SOURCE[0]}")/validate_tree.sh" "$scratch/root" || {
     echo "FAIL: appstreamcli validate-tree on the unpacked package"
     exit 1
 }

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -71,41 +73,50 @@ bool Speaks(const QString& words, qsizetype after) {
     });
 }
 
-// Waits until Orca has been told of a key press with the given name ("-").
-bool OrcaHeardKey(const QByteArray& name) {
+// Orca logs each key press it hears as "PROCESS ATSPI_KEY_PRESSED_EVENT: '-'",
+// by the key's text (Orca 43, Debian 12, told of the key by the accessibility
+// registry), or as "PROCESS ATSPI_KEY_PRESSED_EVENT: 'minus' (20)", by its key
+// symbol's name and key code (Orca 48, Debian 13, which reads the keyboard from
+// the X server itself).
+const QByteArray KeyPressProcessed = "PROCESS ATSPI_KEY_PRESSED_EVENT: '";
+
+// Waits until Orca has been told of a key press with the given text ("-") or
+// key symbol ("minus").
+bool OrcaHeardKey(const QByteArray& text, const QByteArray& symbol) {
     return OrcaLogShows([&](const QByteArray& log) {
-        return log.contains("PROCESS ATSPI_KEY_PRESSED_EVENT: '" + name + "'");
+        return log.contains(KeyPressProcessed + text + "'") ||
+               log.contains(KeyPressProcessed + symbol + "' (");
     });
 }
 
 // The value Orca's log gives a field of a key event ("hw_code=82",
-// "event_string=(-)"), empty if the event has no such field.
+// "event_string=(-)", "keyval_name='minus'"), empty if the event has no such
+// field.
 QString FieldOf(const QString& event, const QString& field) {
-    const QRegularExpression line(QStringLiteral("\\b%1=\\(?([^)\\n]*)\\)?\\n").arg(field));
+    const QRegularExpression line(QStringLiteral("\\b%1=[(']?([^)'\\n]*)[)']?\\n").arg(field));
     return line.match(event).captured(1);
 }
 
 // Waits until Orca has taken a key press (by its key symbol's name,
-// "KP_Subtract") as one of its commands: it logs the key, says it consumes it,
-// and then runs the command's handler for the key, named by its text and key
-// code.
+// "KP_Subtract") as one of its commands: it logs the key, and then runs the
+// command's handler for the key, named by its key code:
+//   CONSUME ATSPI_KEY_PRESSED_EVENT: '-' (82) vvvvv         (Orca 43: by its text)
+//   CONSUME ATSPI_KEY_PRESSED_EVENT: 'KP_Subtract' (82) vvvvv   (Orca 48: by its symbol)
+// with "Handler is" on the next line.
 bool OrcaRanCommandFor(const QString& symbol) {
     return OrcaLogShows([&](const QByteArray& log) {
         const QString text = QString::fromUtf8(log).remove(u'\r'); // written to a terminal
         const QStringList events = text.split(QStringLiteral("KEYBOARD_EVENT:"));
         for (const QString& event : events) {
             if (!event.contains(QStringLiteral("type=ATSPI_KEY_PRESSED_EVENT")) ||
-                FieldOf(event, QStringLiteral("keyval_name")) != symbol ||
-                !event.contains(QStringLiteral("CONSUME:  True"))) {
+                FieldOf(event, QStringLiteral("keyval_name")) != symbol) {
                 continue;
             }
-            const QString handler =
-                QStringLiteral("CONSUME ATSPI_KEY_PRESSED_EVENT: '%1' (%2) vvvvv\n")
-                    .arg(FieldOf(event, QStringLiteral("event_string")),
-                         FieldOf(event, QStringLiteral("hw_code")));
-            const qsizetype at = text.indexOf(handler, text.indexOf(event));
-            const QString nextLine = text.mid(at + handler.size(), 160).section(u'\n', 0, 0);
-            if (at >= 0 && nextLine.contains(QStringLiteral("INFO: Handler is"))) {
+            const QRegularExpression handler(
+                QStringLiteral("CONSUME ATSPI_KEY_PRESSED_EVENT: '[^'\\n]*' \\(%1\\) vvvvv\\n"
+                               "[^\\n]*Handler is")
+                    .arg(FieldOf(event, QStringLiteral("hw_code"))));
+            if (handler.match(text, text.indexOf(event)).hasMatch()) {
                 return true;
             }
         }
@@ -206,8 +217,16 @@ TEST_F(ScreenReaderTour, OrcaSpeaksTheFaceAndNumberAfterEveryChange) {
     window.Key(QStringLiteral("Delete"));
     EXPECT_TRUE(Shows(Showing({}))) << "Delete did not clear the device";
 
-    for (const QByteArray key : {"v", "-", "+", "Tab", "ISO_Left_Tab", "Delete"}) {
-        EXPECT_TRUE(OrcaHeardKey(key)) << "Orca never heard of the key " << key.constData();
+    const std::initializer_list<std::pair<QByteArray, QByteArray>> keys{
+        {"v", "v"},
+        {"-", "minus"},
+        {"+", "plus"},
+        {"Tab", "Tab"},
+        {"ISO_Left_Tab", "ISO_Left_Tab"},
+        {"Delete", "Delete"}};
+    for (const auto& [text, symbol] : keys) {
+        EXPECT_TRUE(OrcaHeardKey(text, symbol))
+            << "Orca never heard of the key " << symbol.constData();
     }
 }
 
