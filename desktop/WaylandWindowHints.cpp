@@ -28,9 +28,9 @@ namespace {
 // The toolkit's plugin reads a configure in the Wayland dispatch and applies
 // it there (the first), or later, in a queued call on its platform window
 // (Qt 6.8 also at once when a frame ends, from QWaylandWindow::setCanResize):
-// it takes the proposed size (bounded by the window's limits in Qt 6.4, as it
-// is in Qt 6.8; for none, the size the window had before it was maximised or
-// made full screen), acknowledges the configure (ack_configure), and reports
+// it takes the proposed size (in Qt 6.4 bounded by the window's limits, in
+// Qt 6.8 as it is; for none, the size the window had before it was maximised
+// or made full screen), acknowledges the configure (ack_configure), and reports
 // the window's state and then its geometry to the application, which hears of
 // them in its own time. So:
 //   - whenever the window hears of a state or a size (its QWindow's

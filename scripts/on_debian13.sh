@@ -131,22 +131,35 @@ fi
 flock --shared "$system_fd"
 
 # The copy of this tree: its files as git lists them (or all of them, build
-# folders excepted, where git is not at hand), with their times, so that the
-# build folders kept inside rebuild only what changed. A file gone here goes
-# there too. One run at a time per tree.
+# folders excepted, where git is not at hand). The build folders inside are
+# kept, so a file is replaced only when its content changed, and then with the
+# time of copying: the build sees it newer than anything it built before, even
+# a file changed here before that build ran. A file gone here goes there too.
+# One run at a time per tree.
 copy="/srv/quersolt$root"
 mkdir -p "$system$copy"
 exec {copy_fd}>"$system$copy.lock"
 flock "$copy_fd"
-find "$system$copy" -mindepth 1 -maxdepth 1 ! -name build ! -name build-sanitize -exec rm -rf {} +
+stage="$(mktemp -d)"
+trap 'rm -rf "$stage"' EXIT
 if git -C "$root" rev-parse --show-toplevel >/dev/null 2>&1; then
     git -C "$root" ls-files -z --cached --others --exclude-standard |
         while IFS= read -r -d '' file; do [[ -e $root/$file ]] && printf '%s\0' "$file"; done |
-        tar -C "$root" --null -T - -cf - | tar -C "$system$copy" -xf -
+        tar -C "$root" --null -T - -cf - | tar -C "$stage" -xf -
 else
-    tar -C "$root" --exclude-tag-all=CMakeCache.txt --exclude=.git -cf - . |
-        tar -C "$system$copy" -xf -
+    tar -C "$root" --exclude-tag-all=CMakeCache.txt --exclude=.git -cf - . | tar -C "$stage" -xf -
 fi
+(cd "$system$copy" && find . \( -path ./build -o -path ./build-sanitize \) -prune -o -type f -print0) |
+    while IFS= read -r -d '' file; do
+        [[ -e $stage/$file ]] || rm -f "$system$copy/$file"
+    done
+(cd "$stage" && find . -type f -print0) |
+    while IFS= read -r -d '' file; do
+        if ! cmp -s "$stage/$file" "$system$copy/$file"; then
+            mkdir -p "$(dirname "$system$copy/$file")"
+            cp --preserve=mode "$stage/$file" "$system$copy/$file"
+        fi
+    done
 
 say "running in Debian 13 ($copy): $*"
 in_system "$copy" "$@"
