@@ -79,10 +79,19 @@ in_system() {
         touch "$orca_lock" "$system$orca_lock"
         mount --bind "$orca_lock" "$system$orca_lock"
         cp -L /etc/resolv.conf "$system/etc/resolv.conf"
-        exec chroot "$system" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
+        status=0
+        chroot "$system" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
             XDG_RUNTIME_DIR=/run/user/0 \
-            /bin/bash -c "cd \"\$1\" && shift && exec \"\$@\"" bash "$folder" "$@"
+            /bin/bash -c "cd \"\$1\" && shift && exec \"\$@\"" bash "$folder" "$@" || status=$?
+        # What the command left running (a daemon that forked away, say) ends
+        # with it: every other process in this mount namespace.
+        namespace="$(readlink /proc/$$/ns/mnt)"
+        for process in /proc/[0-9]*; do
+            [[ ${process#/proc/} != "$$" && $(readlink "$process/ns/mnt" 2>/dev/null) == "$namespace" ]] &&
+                kill -9 "${process#/proc/}" 2>/dev/null
+        done
+        exit "$status"
     ' bash "$system" "$folder" "$orca_lock" "$@"
 }
 
@@ -110,10 +119,10 @@ make_system() {
 
 upgrade_system() {
     say "bringing Debian 13 up to date"
-    in_system / env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    in_system / env DEBIAN_FRONTEND=noninteractive apt-get update -qq {system_fd}>&-
     in_system / env DEBIAN_FRONTEND=noninteractive apt-get -o Dpkg::Options::=--force-confold \
-        -y -qq dist-upgrade >/dev/null
-    in_system / apt-get clean
+        -y -qq dist-upgrade >/dev/null {system_fd}>&-
+    in_system / apt-get clean {system_fd}>&-
 }
 
 mkdir -p "$(dirname "$system")"
@@ -162,4 +171,6 @@ fi
     done
 
 say "running in Debian 13 ($copy): $*"
-in_system "$copy" "$@"
+# The locks stay with this script, which waits for the command: nothing the
+# command leaves behind holds them.
+in_system "$copy" "$@" {system_fd}>&- {copy_fd}>&-

@@ -102,7 +102,7 @@ QString FieldOf(const QString& event, const QString& field) {
 // command's handler for the key, named by its key code:
 //   CONSUME ATSPI_KEY_PRESSED_EVENT: '-' (82) vvvvv         (Orca 43: by its text)
 //   CONSUME ATSPI_KEY_PRESSED_EVENT: 'KP_Subtract' (82) vvvvv   (Orca 48: by its symbol)
-// with "Handler is" on the next line.
+// with "Handler is" on the next line (Orca 43) or a few lines on (Orca 48).
 bool OrcaRanCommandFor(const QString& symbol) {
     return OrcaLogShows([&](const QByteArray& log) {
         const QString text = QString::fromUtf8(log).remove(u'\r'); // written to a terminal
@@ -114,7 +114,7 @@ bool OrcaRanCommandFor(const QString& symbol) {
             }
             const QRegularExpression handler(
                 QStringLiteral("CONSUME ATSPI_KEY_PRESSED_EVENT: '[^'\\n]*' \\(%1\\) vvvvv\\n"
-                               "[^\\n]*Handler is")
+                               "(?:[^\\n]*\\n){0,3}[^\\n]*Handler is")
                     .arg(FieldOf(event, QStringLiteral("hw_code"))));
             if (handler.match(text, text.indexOf(event)).hasMatch()) {
                 return true;
