@@ -59,18 +59,24 @@ bool OrcaLogShows(const std::function<bool(const QByteArray&)>& found) {
     return false;
 }
 
-// Waits until Orca has spoken a phrase starting with `words` after the first
-// `after` phrases; returns whether it did.
-bool Speaks(const QString& words, qsizetype after) {
+// Waits until Orca has spoken a phrase starting with one of `words` after the
+// first `after` phrases; returns whether it did.
+bool SpeaksOneOf(const QStringList& words, qsizetype after) {
     return OrcaLogShows([&](const QByteArray&) {
         const QStringList phrases = Spoken();
         for (qsizetype i = after; i < phrases.size(); ++i) {
-            if (phrases[i].startsWith(words)) {
-                return true;
+            for (const QString& each : words) {
+                if (phrases[i].startsWith(each)) {
+                    return true;
+                }
             }
         }
         return false;
     });
+}
+
+bool Speaks(const QString& words, qsizetype after) {
+    return SpeaksOneOf({words}, after);
 }
 
 // Orca logs each key press it hears as "PROCESS ATSPI_KEY_PRESSED_EVENT: '-'",
@@ -259,8 +265,11 @@ TEST_F(ScreenReaderTour, KeysOrcaTakesAsItsCommandsLeaveTheDeviceAlone) {
     qsizetype before = Spoken().size();
     window.Key(QStringLiteral("KP_Delete"));
     EXPECT_TRUE(OrcaRanCommandFor(QStringLiteral("KP_Delete"))) << "no find dialog";
-    // Orca's find dialog has the focus until Escape closes it.
-    ASSERT_TRUE(Speaks(QStringLiteral("Screen Reader Find Dialog"), before)) << "no find dialog";
+    // Orca's find dialog has the focus until Escape closes it: "Screen Reader
+    // Find Dialog" in Orca 43, "Find dialog" in Orca 48.
+    ASSERT_TRUE(SpeaksOneOf(
+        {QStringLiteral("Screen Reader Find Dialog"), QStringLiteral("Find dialog")}, before))
+        << "no find dialog";
     before = Spoken().size();
     window.Key(QStringLiteral("Escape"));
     ASSERT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt frame"), before)) << "no focus back";
