@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QWidget>
 
 namespace {
 

@@ -7,10 +7,14 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QtGlobal>
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include <QtGui/private/qwindow_p.h>
+#endif
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -24,22 +28,27 @@ namespace {
 // Answers the compositor's configures as the protocol allows.
 //
 // The toolkit's plugin reads a configure in the Wayland dispatch and applies
-// it later, in a queued call on its platform window: it takes the proposed
-// size bounded by the window's limits (or, for none, the size the window had
-// before it was maximised or made full screen), acknowledges the configure
-// (ack_configure), and reports the window's state and geometry to the
-// application, which hears of them in its own time. Bounded by the fixed
-// size, a maximised state would be acknowledged at a size it forbids. So
-// around the toolkit's queued call:
-//   - the toolkit's reports from before it are delivered, so that the frames
-//     they ask for answer the previous configure;
-//   - the window's maximum is lifted within the toolkit only (the compositor
-//     keeps hearing minimum = maximum): the proposed size is taken as it is;
-//   - the reports it makes are delivered at once, the new state first, before
-//     any frame is drawn: a maximised window keeps the proposed size for its
-//     first frame; any other state goes back to the fixed size before its
-//     first frame. A maximised or full-screen state is then left
-//     (WaylandImposedStates.h).
+// it there (the first), or later, in a queued call on its platform window
+// (Qt 6.8 also at once when a frame ends, from QWaylandWindow::setCanResize):
+// it takes the proposed size (in Qt 6.4 bounded by the window's limits, in
+// Qt 6.8 as it is; for none, the size the window had before it was maximised
+// or made full screen), acknowledges the configure (ack_configure), and reports
+// the window's state and then its geometry to the application, which hears of
+// them in its own time. So:
+//   - whenever the window hears of a state or a size (its QWindow's
+//     WindowStateChange and Resize events, which come before the widget is
+//     resized and before any frame at that size), a maximised window keeps
+//     the proposed size for its first frame; any other state goes back to the
+//     fixed size before its first frame, the window painting nothing
+//     meanwhile. A maximised or full-screen state is then left
+//     (WaylandImposedStates.h);
+//   - around the toolkit's queued call, the toolkit's reports from before it
+//     are delivered, so that the frames they ask for answer the previous
+//     configure, and the reports it makes are delivered at once, before any
+//     frame is drawn. In Qt 6.4 the window's maximum is lifted within the
+//     toolkit only during the call (the compositor keeps hearing minimum =
+//     maximum), so that a maximise is taken at the proposed size, which the
+//     protocol makes binding; Qt 6.8 bounds nothing.
 class ConfigureAnswer : public QObject {
 public:
     ConfigureAnswer(QWidget& window, QWindow& handle, QObject& platformWindow)
@@ -51,9 +60,13 @@ protected:
         if (watched == &platformWindow_ && event->type() == QEvent::MetaCall) {
             DeliverToolkitReports();
             applying_ = true;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
             QWindowPrivate::get(&handle_)->maximumSize = QSize(QWINDOWSIZE_MAX, QWINDOWSIZE_MAX);
             platformWindow_.event(event);
             QWindowPrivate::get(&handle_)->maximumSize = window_.maximumSize();
+#else
+            platformWindow_.event(event);
+#endif
             DeliverToolkitReports();
             applying_ = false;
             Hold(false);
@@ -62,7 +75,9 @@ protected:
             }
             return true;
         }
-        if (watched == &handle_ && event->type() == QEvent::WindowStateChange) {
+        if (watched == &handle_ && (event->type() == QEvent::WindowStateChange ||
+                                    (event->type() == QEvent::Resize &&
+                                     static_cast<QResizeEvent*>(event)->size() != FixedSize()))) {
             Answer();
         }
         return false;
@@ -81,7 +96,7 @@ private:
         }
         imposed_.Configured(handle_.windowStates());
         const bool maximised = handle_.windowStates().testFlag(Qt::WindowMaximized);
-        const QSize fixed = window_.minimumSize();
+        const QSize fixed = FixedSize();
         const QRect applied = platform->geometry();
         if (!maximised && applied.size() == fixed && applying_) {
             // Answered at the size the window already has: nothing is drawn
@@ -98,6 +113,10 @@ private:
                 QTimer::singleShot(0, this, [this] { Hold(false); });
             }
         }
+    }
+
+    QSize FixedSize() const {
+        return window_.minimumSize();
     }
 
     // An acknowledged configure takes effect with the surface's next commit,

@@ -21,13 +21,14 @@ class QWidget;
 //   - maximized: the size must be obeyed exactly, or the compositor ends the
 //     connection (xdg_wm_base's invalid_surface_state).
 // The toolkit's Wayland plugin sends the window's size limits as it creates
-// the toplevel, before its first commit, and answers every configure with the
-// proposed size bounded by those limits: the fixed size, whatever is proposed.
-// That is the right answer to all but an imposed maximise (a compositor that
-// reads the limits does not maximise, but some do anyway), which the window
-// takes at the compositor's size for one frame (WaylandWindowHints.cpp says
-// how). A maximised or full-screen state the compositor imposes is then left,
-// after its first frame (WaylandImposedStates.h).
+// the toplevel, before its first commit. It answers every configure with the
+// proposed size: bounded by those limits in Qt 6.4 (the fixed size, whatever
+// is proposed), taken as it is in Qt 6.8. The fixed size is the right answer
+// to all but an imposed maximise (a compositor that reads the limits does not
+// maximise, but some do anyway), which the window takes at the compositor's
+// size for one frame (WaylandWindowHints.cpp says how). A maximised or
+// full-screen state the compositor imposes is then left, after its first
+// frame (WaylandImposedStates.h).
 namespace WaylandWindowHints {
 
 // Whether the program runs as a client of a Wayland compositor.

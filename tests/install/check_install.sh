@@ -45,8 +45,5 @@ grep -q '<launchable type="desktop-id">quersolt.desktop</launchable>' "$metainfo
 [[ -f "$prefix/share/quersolt/screenshot.png" ]] || fail "no screenshot installed"
 [[ -f "$prefix/share/man/man1/quersolt.1.gz" ]] || fail "no manual page"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-appstreamcli validate-tree --no-net "$root" >/dev/null || {
-    appstreamcli validate-tree --no-net "$root"
-    fail "appstreamcli validate-tree"
-}
+"$(dirname "${BASH_SOURCE[0]}")/validate_tree.sh" "$root" || fail "appstreamcli validate-tree"
 echo "installed: program, desktop entry, icons at every size, software centre entry"

@@ -27,8 +27,12 @@ if grep -q '^[EW]:' <<<"$report"; then
 fi
 
 # The toolkit's private interface is used: the exact toolkit built against,
-# as the installed toolkit's core library provides it, is a dependency.
-abi="$(dpkg-query -W -f='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')"
+# as the package of the core library the program links provides it
+# (qt6-base-abi on Debian 12, qt6-base-private-abi on Debian 13), is a
+# dependency.
+core="$(ldd "$build/bin/quersolt" | sed -n 's|.*libQt6Core\.so[^ ]* => \([^ ]*\).*|\1|p')"
+core_package="$(dpkg-query --search "$(realpath "$core")" | sed 's/:.*//')"
+abi="$(dpkg-query -W -f='${Provides}' "$core_package" | grep -o 'qt6-base\(-private\)\?-abi (= [^)]*)' || true)"
 depends="$(dpkg-deb -f "$deb" Depends)"
 [[ -n $abi && ", $depends," == *", $abi,"* ]] || {
     echo "FAIL: the package does not depend on $abi: $depends"
@@ -38,7 +42,7 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 dpkg -x "$deb" "$scratch/root"
 # The software centre's entry as installed: its file named by its id, and
 # everything it refers to present.
-appstreamcli validate-tree --no-net "$scratch/root" || {
+"$(dirname "${BASH_SOURCE[0]}")/validate_tree.sh" "$scratch/root" || {
     echo "FAIL: appstreamcli validate-tree on the unpacked package"
     exit 1
 }

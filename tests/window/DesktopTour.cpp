@@ -376,11 +376,11 @@ qint64 ProtocolLogSize() {
 // the size last changed outlives that change. An id may be reused for another.
 QList<QSize> FramesDrawn(qint64 from = 0) {
     static const QRegularExpression WindowSurface(
-        QStringLiteral(R"(get_xdg_surface\(new id xdg_surface@\d+, (wl_surface@\d+)\))"));
+        QStringLiteral(R"(get_xdg_surface\(new id xdg_surface[@#]\d+, (wl_surface[@#]\d+)\))"));
     static const QRegularExpression CreateBuffer(
-        QStringLiteral(R"(create_buffer\(new id (wl_buffer@\d+), \d+, (\d+), (\d+),)"));
+        QStringLiteral(R"(create_buffer\(new id (wl_buffer[@#]\d+), \d+, (\d+), (\d+),)"));
     static const QRegularExpression Attach(
-        QStringLiteral(R"((wl_surface@\d+)\.attach\((wl_buffer@\d+),)"));
+        QStringLiteral(R"((wl_surface[@#]\d+)\.attach\((wl_buffer[@#]\d+),)"));
     QString window;
     QHash<QString, QSize> sizes;
     QList<QSize> frames;
@@ -673,10 +673,10 @@ TEST_F(DesktopTour, TellsTheCompositorItsFixedSizeAndAsksForItsTitleBar) {
         return std::pair{qsizetype(-1), QRegularExpressionMatch()};
     };
     const auto [surfaceAt, surface] = find(QStringLiteral(
-        R"(-> xdg_wm_base@\d+\.get_xdg_surface\(new id (xdg_surface@\d+), (wl_surface@\d+)\))"));
+        R"(-> xdg_wm_base[@#]\d+\.get_xdg_surface\(new id (xdg_surface[@#]\d+), (wl_surface[@#]\d+)\))"));
     ASSERT_GE(surfaceAt, 0) << "no xdg_surface in the protocol log";
     const auto [toplevelAt, toplevel] =
-        find(QStringLiteral(R"(-> %1\.get_toplevel\(new id (xdg_toplevel@\d+)\))")
+        find(QStringLiteral(R"(-> %1\.get_toplevel\(new id (xdg_toplevel[@#]\d+)\))")
                  .arg(surface.captured(1)),
              surfaceAt);
     ASSERT_GE(toplevelAt, 0) << "no toplevel";
@@ -713,7 +713,7 @@ TEST_F(DesktopTour, TellsTheCompositorItsFixedSizeAndAsksForItsTitleBar) {
     for (const QByteArray& line : lines) {
         decorations += line.contains("get_toplevel_decoration(");
     }
-    EXPECT_EQ(find(QStringLiteral(R"(-> zxdg_toplevel_decoration_v1@\d+\.unset_mode)")).first, -1)
+    EXPECT_EQ(find(QStringLiteral(R"(-> zxdg_toplevel_decoration_v1[@#]\d+\.unset_mode)")).first, -1)
         << "no preference said";
     if (!offered) {
         EXPECT_EQ(decorations, 0);
@@ -722,7 +722,7 @@ TEST_F(DesktopTour, TellsTheCompositorItsFixedSizeAndAsksForItsTitleBar) {
     EXPECT_EQ(decorations, 1) << "one decoration object for the toplevel";
     const auto [decorationAt, decoration] = find(
         QStringLiteral(
-            R"(-> zxdg_decoration_manager_v1@\d+\.get_toplevel_decoration\(new id (zxdg_toplevel_decoration_v1@\d+), %1\))")
+            R"(-> zxdg_decoration_manager_v1[@#]\d+\.get_toplevel_decoration\(new id (zxdg_toplevel_decoration_v1[@#]\d+), %1\))")
             .arg(toplevelId));
     ASSERT_GE(decorationAt, 0) << "no decoration object for the toplevel";
     EXPECT_LT(decorationAt, firstAttach) << "the decoration object came after a buffer";
@@ -731,7 +731,7 @@ TEST_F(DesktopTour, TellsTheCompositorItsFixedSizeAndAsksForItsTitleBar) {
               0)
         << "the compositor was not asked to draw the title bar";
     const qsizetype answered =
-        find(QStringLiteral(R"(\] %1\.configure\(\d\))").arg(decorationId), decorationAt).first;
+        find(QStringLiteral(R"([\]}] %1\.configure\(\d\))").arg(decorationId), decorationAt).first;
     ASSERT_GE(answered, 0) << "the compositor never chose who draws the title bar";
     EXPECT_LT(answered, firstAttach) << "a frame before the compositor's choice";
 }

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -59,41 +61,59 @@ bool OrcaLogShows(const std::function<bool(const QByteArray&)>& found, qsizetype
     return false;
 }
 
-// Waits until Orca has spoken a phrase starting with `words` after the first
-// `after` phrases; returns whether it did.
-bool Speaks(const QString& words, qsizetype after) {
+// Waits until Orca has spoken a phrase starting with one of `words` after the
+// first `after` phrases; returns whether it did.
+bool SpeaksOneOf(const QStringList& words, qsizetype after) {
     return OrcaLogShows([&](const QByteArray&) {
         const QStringList phrases = Spoken();
         for (qsizetype i = after; i < phrases.size(); ++i) {
-            if (phrases[i].startsWith(words)) {
-                return true;
+            for (const QString& each : words) {
+                if (phrases[i].startsWith(each)) {
+                    return true;
+                }
             }
         }
         return false;
     });
 }
 
-// Waits until Orca has been told of a key press with the given name ("-"),
-// in its log from `from` on.
-bool OrcaHeardKey(const QByteArray& name, qsizetype from) {
+bool Speaks(const QString& words, qsizetype after) {
+    return SpeaksOneOf({words}, after);
+}
+
+// Orca logs each key press it hears as "PROCESS ATSPI_KEY_PRESSED_EVENT: '-'",
+// by the key's text (Orca 43, Debian 12, told of the key by the accessibility
+// registry), or as "PROCESS ATSPI_KEY_PRESSED_EVENT: 'minus' (20)", by its key
+// symbol's name and key code (Orca 48, Debian 13, which reads the keyboard from
+// the X server itself).
+const QByteArray KeyPressProcessed = "PROCESS ATSPI_KEY_PRESSED_EVENT: '";
+
+// Waits until Orca has been told of a key press with the given text ("-") or
+// key symbol ("minus"), in its log from `from` on.
+bool OrcaHeardKey(const QByteArray& text, const QByteArray& symbol, qsizetype from) {
     return OrcaLogShows(
         [&](const QByteArray& log) {
-            return log.contains("PROCESS ATSPI_KEY_PRESSED_EVENT: '" + name + "'");
+            return log.contains(KeyPressProcessed + text + "'") ||
+                   log.contains(KeyPressProcessed + symbol + "' (");
         },
         from);
 }
 
 // The value Orca's log gives a field of a key event ("hw_code=82",
-// "event_string=(-)"), empty if the event has no such field.
+// "event_string=(-)", "keyval_name='minus'"), empty if the event has no such
+// field.
 QString FieldOf(const QString& event, const QString& field) {
-    const QRegularExpression line(QStringLiteral("\\b%1=\\(?([^)\\n]*)\\)?\\n").arg(field));
+    const QRegularExpression line(QStringLiteral("\\b%1=[(']?([^)'\\n]*)[)']?\\n").arg(field));
     return line.match(event).captured(1);
 }
 
 // Waits until Orca has taken a key press (by its key symbol's name,
-// "KP_Subtract") as one of its commands: it logs the key, says it consumes it,
-// and then runs the command's handler for the key, named by its text and key
-// code. Only its log from `from` on counts.
+// "KP_Subtract") as one of its commands: it logs the key, and then runs the
+// command's handler for the key, named by its key code:
+//   CONSUME ATSPI_KEY_PRESSED_EVENT: '-' (82) vvvvv         (Orca 43: by its text)
+//   CONSUME ATSPI_KEY_PRESSED_EVENT: 'KP_Subtract' (82) vvvvv   (Orca 48: by its symbol)
+// with "Handler is" on the next line (Orca 43) or a few lines on (Orca 48).
+// Only its log from `from` on counts.
 bool OrcaRanCommandFor(const QString& symbol, qsizetype from) {
     return OrcaLogShows(
         [&](const QByteArray& log) {
@@ -101,17 +121,14 @@ bool OrcaRanCommandFor(const QString& symbol, qsizetype from) {
             const QStringList events = text.split(QStringLiteral("KEYBOARD_EVENT:"));
             for (const QString& event : events) {
                 if (!event.contains(QStringLiteral("type=ATSPI_KEY_PRESSED_EVENT")) ||
-                    FieldOf(event, QStringLiteral("keyval_name")) != symbol ||
-                    !event.contains(QStringLiteral("CONSUME:  True"))) {
+                    FieldOf(event, QStringLiteral("keyval_name")) != symbol) {
                     continue;
                 }
-                const QString handler =
-                    QStringLiteral("CONSUME ATSPI_KEY_PRESSED_EVENT: '%1' (%2) vvvvv\n")
-                        .arg(FieldOf(event, QStringLiteral("event_string")),
-                             FieldOf(event, QStringLiteral("hw_code")));
-                const qsizetype at = text.indexOf(handler, text.indexOf(event));
-                const QString nextLine = text.mid(at + handler.size(), 160).section(u'\n', 0, 0);
-                if (at >= 0 && nextLine.contains(QStringLiteral("INFO: Handler is"))) {
+                const QRegularExpression handler(
+                    QStringLiteral("CONSUME ATSPI_KEY_PRESSED_EVENT: '[^'\\n]*' \\(%1\\) vvvvv\\n"
+                                   "(?:[^\\n]*\\n){0,3}[^\\n]*Handler is")
+                        .arg(FieldOf(event, QStringLiteral("hw_code"))));
+                if (handler.match(text, text.indexOf(event)).hasMatch()) {
                     return true;
                 }
             }
@@ -221,9 +238,16 @@ TEST_F(ScreenReaderTour, OrcaSpeaksTheFaceAndNumberAfterEveryChange) {
     window.Key(QStringLiteral("Delete"));
     EXPECT_TRUE(Shows(Showing({}))) << "Delete did not clear the device";
 
-    for (const QByteArray key : {"v", "-", "+", "Tab", "ISO_Left_Tab", "Delete"}) {
-        EXPECT_TRUE(OrcaHeardKey(key, logBefore))
-            << "Orca never heard of the key " << key.constData();
+    const std::initializer_list<std::pair<QByteArray, QByteArray>> keys{
+        {"v", "v"},
+        {"-", "minus"},
+        {"+", "plus"},
+        {"Tab", "Tab"},
+        {"ISO_Left_Tab", "ISO_Left_Tab"},
+        {"Delete", "Delete"}};
+    for (const auto& [text, symbol] : keys) {
+        EXPECT_TRUE(OrcaHeardKey(text, symbol, logBefore))
+            << "Orca never heard of the key " << symbol.constData();
     }
 }
 
@@ -259,8 +283,11 @@ TEST_F(ScreenReaderTour, KeysOrcaTakesAsItsCommandsLeaveTheDeviceAlone) {
     logAtKey = OrcaLog().size();
     window.Key(QStringLiteral("KP_Delete"));
     EXPECT_TRUE(OrcaRanCommandFor(QStringLiteral("KP_Delete"), logAtKey)) << "no find dialog";
-    // Orca's find dialog has the focus until Escape closes it.
-    ASSERT_TRUE(Speaks(QStringLiteral("Screen Reader Find Dialog"), before)) << "no find dialog";
+    // Orca's find dialog has the focus until Escape closes it: "Screen Reader
+    // Find Dialog" in Orca 43, "Find dialog" in Orca 48.
+    ASSERT_TRUE(SpeaksOneOf(
+        {QStringLiteral("Screen Reader Find Dialog"), QStringLiteral("Find dialog")}, before))
+        << "no find dialog";
     before = Spoken().size();
     window.Key(QStringLiteral("Escape"));
     ASSERT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt frame"), before)) << "no focus back";

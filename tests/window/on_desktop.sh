@@ -30,6 +30,28 @@ start_session_bus() {
     pids+=("$(sed -n 2p "$work/bus")")
 }
 
+# Only one Orca runs on a machine (`orca --replace` ends any other, another
+# test's included, and a system beside this one shares its processes): the
+# desktop with Orca waits for the machine's lock of screen-reader tests,
+# /tmp/quersolt-orca.lock, and holds it until it ends, unless whoever started
+# this script holds it already (flock ... ctest -R screen_reader).
+hold_screen_reader_lock() {
+    local lock=/tmp/quersolt-orca.lock
+    exec {screen_reader_lock}>>"$lock"
+    flock --nonblock "$screen_reader_lock" && return
+    # The holder, from the kernel's table of locks (by device and inode).
+    local device inode id holder
+    read -r device inode < <(stat -L -c '%d %i' "$lock")
+    id="$(printf '%02x:%02x:%s' $(((device >> 8) & 0xfff)) \
+        $(((device & 0xff) | ((device >> 12) & 0xfff00))) "$inode")"
+    holder="$(awk -v id="$id" '$2 == "FLOCK" && $6 == id { print $5; exit }' /proc/locks)"
+    for ((pid = $$; pid > 1; pid = $(awk '/^PPid:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 1))); do
+        [[ $pid == "$holder" ]] && return
+    done
+    echo "Another screen-reader test holds $lock: waiting for it to end."
+    flock "$screen_reader_lock"
+}
+
 # A nested compositor is ready for clients once its socket exists: up to a
 # minute on a busy machine. The socket is named in the runtime directory, or
 # by its whole path.
@@ -93,6 +115,7 @@ scaled-xft)
     printf 'Xft.dpi: 192\n' | xrdb -nocpp -merge
     ;;
 orca)
+    hold_screen_reader_lock
     # A desktop session with accessibility on and Orca running, as a blind
     # user's desktop has it. Everything lives in this desktop's own home: its
     # session bus, and the speech service's settings, which send the voice to
