@@ -73,9 +73,11 @@ wait_for_wayland_socket() {
 wait_for_weston_shell() {
     local log="$work/weston.log" panel background
     for _ in $(seq 1200); do
-        panel=$(sed -n 's/.*set_panel(wl_output@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$log")
-        background=$(sed -n 's/.*set_background(wl_output@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' \
-            "$log")
+        # Objects are named wl_surface@12 by libwayland 1.21 (Debian 12) and
+        # wl_surface#12 by 1.23 (Debian 13).
+        panel=$(sed -n 's/.*set_panel(wl_output[@#][0-9]*, \(wl_surface[@#][0-9]*\)).*/\1/p' "$log")
+        background=$(sed -n \
+            's/.*set_background(wl_output[@#][0-9]*, \(wl_surface[@#][0-9]*\)).*/\1/p' "$log")
         if [[ -n $panel && -n $background ]] && grep -qF -- "-> $panel.commit()" "$log" &&
             grep -qF -- "-> $background.commit()" "$log"; then
             return
