@@ -4,6 +4,7 @@
 #include "PictureStore.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -160,4 +161,22 @@ long long DifferingPixels(const StoredPicture& a, const StoredPicture& b) {
         count += a.Pixels[i] != b.Pixels[i] ? 1 : 0;
     }
     return count;
+}
+
+std::string FirstDifferences(const StoredPicture& drawn, const StoredPicture& stored, int count) {
+    if (drawn.Width != stored.Width || drawn.Height != stored.Height) {
+        return "sizes differ";
+    }
+    std::string text;
+    for (std::size_t i = 0; i < drawn.Pixels.size() && count > 0; ++i) {
+        if (drawn.Pixels[i] != stored.Pixels[i]) {
+            char line[80];
+            std::snprintf(line, sizeof line, " (%d, %d) 0x%08x for 0x%08x",
+                          int(i % std::size_t(drawn.Width)), int(i / std::size_t(drawn.Width)),
+                          unsigned(drawn.Pixels[i]), unsigned(stored.Pixels[i]));
+            text += line;
+            --count;
+        }
+    }
+    return text;
 }

@@ -39,3 +39,7 @@ std::vector<StoredPicture> LoadPictures(const std::string& path, std::string& er
 // The number of pixels in which two pictures differ; every pixel when their
 // sizes differ.
 long long DifferingPixels(const StoredPicture& a, const StoredPicture& b);
+
+// Where two pictures of one size differ, for a person to look at: the first
+// few differing pixels as "(x, y) 0xAARRGGBB for 0xAARRGGBB", drawn then stored.
+std::string FirstDifferences(const StoredPicture& drawn, const StoredPicture& stored, int count);

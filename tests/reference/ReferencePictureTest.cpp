@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int Shown = 200; // differing pixels listed per picture
+
 TEST(ReferencePictures, EveryPictureIsTheStoredOne) {
     std::string error;
     const std::vector<StoredPicture> stored =
@@ -32,7 +34,7 @@ TEST(ReferencePictures, EveryPictureIsTheStoredOne) {
         }
         const long long pixels = DifferingPixels(drawn, *found->second);
         EXPECT_EQ(pixels, 0) << drawn.Name << " differs from the stored picture in " << pixels
-                             << " pixels";
+                             << " pixels:" << FirstDifferences(drawn, *found->second, Shown);
         differing += pixels != 0 ? 1 : 0;
         byName.erase(found);
         ++compared;

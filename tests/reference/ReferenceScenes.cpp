@@ -25,28 +25,21 @@ constexpr int Width = GalleryScenes::Width;
 constexpr int Height = GalleryScenes::Height;
 constexpr int BlockScale = 2;
 
+StoredPicture Stored(std::string name, const PixelBuffer& image) {
+    return StoredPicture{std::move(name), image.Width(), image.Height(),
+                         std::vector<std::uint32_t>(image.Data(),
+                                                    image.Data() + image.Width() * image.Height())};
+}
+
 StoredPicture Stored(std::string name, const Canvas& canvas) {
-    const QImage& image = canvas.Image();
-    StoredPicture picture{std::move(name), image.width(), image.height(), {}};
-    picture.Pixels.resize(std::size_t(image.width()) * image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        std::memcpy(picture.Pixels.data() + std::size_t(y) * image.width(), image.constScanLine(y),
-                    std::size_t(image.width()) * 4);
-    }
-    return picture;
+    return Stored(std::move(name), canvas.Image());
 }
 
 // Every picture pixel as a block of scale x scale, as the paint box shows it.
-StoredPicture Blocks(std::string name, const StoredPicture& picture, int scale) {
-    StoredPicture blocks{std::move(name), picture.Width * scale, picture.Height * scale, {}};
-    blocks.Pixels.resize(std::size_t(blocks.Width) * blocks.Height);
-    for (int y = 0; y < blocks.Height; ++y) {
-        for (int x = 0; x < blocks.Width; ++x) {
-            blocks.Pixels[std::size_t(y) * blocks.Width + x] =
-                picture.Pixels[std::size_t(y / scale) * picture.Width + x / scale];
-        }
-    }
-    return blocks;
+StoredPicture Blocks(std::string name, const Canvas& picture, int scale) {
+    PixelBuffer blocks;
+    RepeatPixels(picture.Image(), picture.Image().Area(), scale, blocks);
+    return Stored(std::move(name), blocks);
 }
 
 // Composes every frame as the window would and hands each one on, named by the
@@ -197,8 +190,7 @@ void PaintBoxBlocks(const PictureSink& sink) {
     DeviceState state;
     ApplyStartValues(state);
     GalleryScenes::Values(state, {10, 3, 9, 2});
-    const StoredPicture picture =
-        Stored("screenshot", ComposeDevicePicture(state, Width, Height, text));
+    const Canvas picture = ComposeDevicePicture(state, Width, Height, text);
     sink(Blocks("paint-box/scale-2", picture, BlockScale));
     sink(Blocks("paint-box/zoom-2", picture, BlockScale));
 }
