@@ -7,6 +7,7 @@
 #include "DeviceState.h"
 #include "TextCache.h"
 #include "GalleryScenes.h"
+#include "PictureImage.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -30,7 +31,7 @@ int main(int argc, char* argv[]) {
         scene.arrange(state);
         const Canvas picture = ComposeDevicePicture(state, GalleryScenes::Width, GalleryScenes::Height, text);
         const QString path = QDir(folder).filePath(QString::fromLatin1(scene.name) + ".png");
-        if (!picture.Image().save(path)) {
+        if (!ImageOf(picture.Image()).save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <type_traits>
+
 // Points, sizes and boxes for the tests of the device's core, which knows no
 // toolkit. A box holds its corners' pixels both: TestBox(TestPoint(2, 3),
 // TestPoint(4, 3)) is three pixels of row 3.
@@ -14,6 +16,13 @@ struct TestPoint {
     constexpr int& rx() { return x_; }
     constexpr int& ry() { return y_; }
     constexpr bool operator==(const TestPoint&) const = default;
+    // The same point as a toolkit's, for the tests of the window that press
+    // where the device's tests do.
+    template <class Point>
+        requires(std::is_constructible_v<Point, int, int> && !std::is_same_v<Point, TestPoint>)
+    constexpr operator Point() const {
+        return Point(x_, y_);
+    }
 
 private:
     int x_ = 0;
