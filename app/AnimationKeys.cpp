@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AnimationKeys.h"
+#include "ToolkitInput.h"
 
 #include "AnimationPace.h"
 #include "WindowZoom.h"
@@ -101,7 +102,8 @@ bool AnimationKeys::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
         return refusing_ > 0 &&
-               PaceCommandFor(static_cast<const QKeyEvent&>(*event)) == PaceCommand::None &&
+               PaceCommandFor(DeviceKeyOf(static_cast<const QKeyEvent&>(*event))) ==
+                   PaceCommand::None &&
                WindowZoom::StepFor(static_cast<const QKeyEvent&>(*event)) == WindowZoom::Step::None;
     default:
         return refusing_ > 0 && IsPointerInput(event->type());
@@ -109,7 +111,7 @@ bool AnimationKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool AnimationKeys::TakeKey(const QKeyEvent& key) {
-    const PaceCommand command = PaceCommandFor(key);
+    const PaceCommand command = PaceCommandFor(DeviceKeyOf(key));
     // The zoom changes the view alone: the window takes it at any time.
     if (command == PaceCommand::None &&
         (refusing_ == 0 || WindowZoom::StepFor(key) != WindowZoom::Step::None)) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TForm1.h"
+#include "ToolkitInput.h"
 
 #include "PictureImage.h"
 
@@ -151,7 +152,7 @@ void TForm1::SetUpPaceKeys() {
 // pace. The window is named by its title for a screen reader too, which speaks
 // the new name it is told of.
 void TForm1::ShowPaceInTitle() {
-    const QString note = host_.Pace().Note();
+    const QString note = QString::fromStdString(host_.Pace().Note());
     const QString title =
         note.isEmpty() ? Caption() : QStringLiteral("%1 (%2)").arg(Caption(), note);
     setWindowTitle(title);
@@ -368,12 +369,13 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    const KeyCommand command = CommandFor(*event);
+    const KeyCommand command = CommandFor(DeviceKeyOf(*event));
     if (command == KeyCommand::None) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (!keys_.Perform(command, *QGuiApplication::clipboard())) {
+    ToolkitClipboard clipboard(*QGuiApplication::clipboard());
+    if (!keys_.Perform(command, clipboard)) {
         RefuseKey();
     }
     DescribeDeviceAtRest();
@@ -383,7 +385,7 @@ void TForm1::DescribeDeviceAtRest() {
     if (state_.Busy || state_.DraggingMain || state_.DraggingCarry) {
         return;
     }
-    const QString description = DeviceDescription(state_);
+    const QString description = QString::fromStdString(DeviceDescription(state_));
     if (PB11->accessibleDescription() != description) {
         DeviceAccessibility::Describe(*PB11, description);
     }

@@ -5,12 +5,13 @@
 
 #include "AnimationSpeed.h"
 
-#include <QString>
+#include "DeviceKey.h"
+
+#include <string>
 
 #include <functional>
 #include <vector>
 
-class QKeyEvent;
 
 enum class PaceCommand { None, Slower, Faster, PauseOrResume, NextFrame };
 
@@ -73,14 +74,14 @@ public:
 
     // What the window's title says besides its name: "", "speed 1/4", "paused",
     // or both, "speed 1/4, paused".
-    QString Note() const;
+    std::string Note() const;
     // Called whenever the note changes.
     std::function<void()> OnNoteChanged;
 
 private:
     void Started(Input input);
     void Ended();
-    void NoteMayHaveChanged(const QString& before);
+    void NoteMayHaveChanged(const std::string& before);
 
     AnimationSpeed speed_;
     bool paused_ = false;
@@ -89,4 +90,4 @@ private:
 };
 
 // What a key does to the pace; None for every other key.
-PaceCommand PaceCommandFor(const QKeyEvent& key);
+PaceCommand PaceCommandFor(const DeviceKey& key);
