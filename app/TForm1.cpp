@@ -6,8 +6,9 @@
 
 #include "PictureImage.h"
 
-#include "AnimationKeys.h"
 #include "DeviceAccessibility.h"
+#include "HeldInput.h"
+#include "PaceKeys.h"
 #include "ScaledCheckStyle.h"
 #include "TPaintBox.h"
 #include "TitleStrip.h"
@@ -71,6 +72,7 @@ TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold, int scale)
     SetUpPanel();
     LayOut();
     SetUpPaceKeys();
+    SetUpHeldInput();
     CentreOnScreen();
     connect(decoration_.get(), &WaylandDecoration::ModeConfigured, this,
             [this](bool compositorDraws) { ShowOwnTitleBar(!compositorDraws); });
@@ -143,9 +145,17 @@ void TForm1::SetUpPanel() {
 }
 
 void TForm1::SetUpPaceKeys() {
-    paceKeys_ = std::make_unique<AnimationKeys>(
-        host_.Pace(), *this, [this] { return Title; }, [this] { RefuseKey(); });
+    paceKeys_ = std::make_unique<PaceKeys>(host_.Pace(), *this, [this] { RefuseKey(); });
     host_.Pace().OnNoteChanged = [this] { ShowPaceInTitle(); };
+}
+
+// The window's own title strip stays in use: a person may move the window by
+// it, or close it, during an animation.
+void TForm1::SetUpHeldInput() {
+    heldInput_ = std::make_unique<HeldInput>(
+        *this, [this] { return host_.Pace().InputMeanwhile() == AnimationPace::Input::Held; },
+        [this] { return Title; });
+    host_.Pace().OnHoldEnded = [this] { heldInput_->HoldEnded(); };
 }
 
 // "Tavimor-Quersolt (speed 1/4, paused)"; the name alone at the device's own
@@ -312,8 +322,12 @@ int TForm1::LargestZoom() const {
     if (shown == nullptr) {
         return 1;
     }
+    // The window manager's frame stays as it is at every zoom.
+    const QWindow* handle = windowHandle();
+    const QMargins margins = handle != nullptr ? handle->frameMargins() : QMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QSize atOne = WindowSize() / zoom_;
-    return WindowZoom::Largest(atOne, shown->availableGeometry().size());
+    return WindowZoom::Largest(atOne, frame, shown->availableGeometry().size());
 }
 
 void TForm1::SetZoom(int zoom) {

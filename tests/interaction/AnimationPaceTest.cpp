@@ -111,7 +111,7 @@ TEST(AnimationPace, NoteSaysTheSpeedAndThePause) {
     EXPECT_EQ(pace.Note(), std::string("speed 1/4"));
     EXPECT_EQ(told, 2);
     {
-        const AnimationPace::Running running(pace, AnimationPace::Input::Refused);
+        const AnimationPace::Running running(pace, AnimationPace::Input::Held);
         pace.PauseOrResume();
         EXPECT_EQ(pace.Note(), std::string("speed 1/4, paused"));
         EXPECT_EQ(told, 3);
@@ -317,7 +317,7 @@ TEST(AnimationPace, AClearingPausesAndStepsBetweenItsFrames) {
     int framesBetween = 0;
     int steps = 0;
     rig.Host.OtherMessages = [&](Input input, Wait wait) {
-        ASSERT_EQ(input, Input::Refused);
+        ASSERT_EQ(input, Input::Held);
         if (wait == Wait::No) {
             if (++framesBetween == 10) {
                 EXPECT_EQ(rig.State.ResetLift, 9);

@@ -15,7 +15,7 @@ class CountingHost : public AnimationHost {
 public:
     explicit CountingHost(microseconds hold) : AnimationHost(hold) {}
     void Repaint() override { ++repaints; }
-    void ProcessPendingMessages() override {}
+    void ProcessMessages(Wait) override {}
     bool WindowClosed() const override { return closed; }
     int repaints = 0;
     bool closed = false;
