@@ -63,9 +63,9 @@ RoundOutline Offset(const RoundOutline& o, double by) {
                         std::max(0.0, o.RadiusY + by)};
 }
 
-// Pixels named by points: the pixel whose top left corner is nearest.
+// Pixels named by points: the pixel to the right of and below the point.
 int Named(double coordinate) {
-    return int(std::floor(coordinate + 0.5));
+    return int(std::floor(coordinate));
 }
 
 // Pixels as runs, row by row.
@@ -82,25 +82,34 @@ ShapeRuns RunsOf(std::set<std::pair<int, int>> pixels) {
 }
 
 // One quarter of an ellipse around (cx, cy), towards (sx, sy) = (+-1, +-1): a
-// pixel for every whole step along the axis the curve runs most along.
+// pixel for every column (or row) whose centre the curve passes, where it runs
+// more across than down (or more down than across), at the height (or
+// position) the curve has at that centre.
 void QuarterEllipse(std::set<std::pair<int, int>>& pixels, double cx, double cy, double rx,
                     double ry, int sx, int sy) {
     if (rx <= 0 || ry <= 0) {
         return;
     }
-    // Steps across: where the curve runs more across than down (near the top).
-    const double turnX = rx * rx / std::sqrt(rx * rx + ry * ry); // the slope is 1 here
-    for (int i = 0; i <= int(std::floor(turnX)); ++i) {
-        const double dx = i;
-        const double dy = ry * std::sqrt(std::max(0.0, 1.0 - (dx / rx) * (dx / rx)));
-        pixels.emplace(Named(cy + sy * dy), Named(cx + sx * dx));
-    }
-    const double turnY = ry * ry / std::sqrt(rx * rx + ry * ry);
-    for (int j = 0; j <= int(std::floor(turnY)); ++j) {
-        const double dy = j;
-        const double dx = rx * std::sqrt(std::max(0.0, 1.0 - (dy / ry) * (dy / ry)));
-        pixels.emplace(Named(cy + sy * dy), Named(cx + sx * dx));
-    }
+    const double diagonal = std::sqrt(rx * rx + ry * ry);
+    const double turnX = rx * rx / diagonal; // where the slope is 1
+    const double turnY = ry * ry / diagonal;
+    const auto centresWithin = [](double from, double to, auto&& take) {
+        const double low = std::min(from, to);
+        const double high = std::max(from, to);
+        for (int i = int(std::ceil(low - 0.5)); i + 0.5 <= high; ++i) {
+            take(i, i + 0.5);
+        }
+    };
+    centresWithin(cx, cx + sx * turnX, [&](int x, double centre) {
+        const double across = (centre - cx) / rx;
+        const double dy = ry * std::sqrt(std::max(0.0, 1.0 - across * across));
+        pixels.emplace(Named(cy + sy * dy), x);
+    });
+    centresWithin(cy, cy + sy * turnY, [&](int y, double centre) {
+        const double down = (centre - cy) / ry;
+        const double dx = rx * std::sqrt(std::max(0.0, 1.0 - down * down));
+        pixels.emplace(y, Named(cx + sx * dx));
+    });
 }
 
 } // namespace
