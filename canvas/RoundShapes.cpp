@@ -112,6 +112,126 @@ void QuarterEllipse(std::set<std::pair<int, int>>& pixels, double cx, double cy,
     });
 }
 
+// --- A wide pen around a rounded rectangle --------------------------------
+//
+// A corner is the cubic curve that stands in for a quarter circle (control
+// points a fraction Kappa of the radius along the sides). A pen's edges beside
+// it are that curve moved out and in by half the pen's width the way outlines
+// are widened: each side of the curve's control polygon is moved along its
+// normal, and the moved sides' crossings are the new control points. Along a
+// side the edges are exact; around a corner they keep a little closer to the
+// outline than a true circle would, most at the middle of the corner.
+
+constexpr double Kappa = 0.5522847498; // 4/3 (sqrt 2 - 1)
+constexpr int CurveSteps = 8; // straight pieces a corner's curve is followed by
+
+struct Point {
+    double X = 0;
+    double Y = 0;
+};
+using Polygon = std::vector<Point>;
+
+Point Crossing(Point a, Point b, Point c, Point d) {
+    // The lines through a, b and through c, d.
+    const double rx = b.X - a.X;
+    const double ry = b.Y - a.Y;
+    const double sx = d.X - c.X;
+    const double sy = d.Y - c.Y;
+    const double denominator = rx * sy - ry * sx;
+    if (std::abs(denominator) < 1e-12) {
+        return b;
+    }
+    const double t = ((c.X - a.X) * sy - (c.Y - a.Y) * sx) / denominator;
+    return Point{a.X + t * rx, a.Y + t * ry};
+}
+
+// The side a, b moved by `by` away from the point `inside`.
+std::pair<Point, Point> MovedSide(Point a, Point b, Point inside, double by) {
+    double nx = b.Y - a.Y;
+    double ny = a.X - b.X;
+    const double length = std::hypot(nx, ny);
+    nx /= length;
+    ny /= length;
+    if (nx * ((a.X + b.X) / 2 - inside.X) + ny * ((a.Y + b.Y) / 2 - inside.Y) < 0) {
+        nx = -nx;
+        ny = -ny;
+    }
+    return {Point{a.X + by * nx, a.Y + by * ny}, Point{b.X + by * nx, b.Y + by * ny}};
+}
+
+// The corner around `centre` from p0 to p3, moved out by `by`, followed in
+// straight pieces onto the polygon.
+void AddCorner(Polygon& polygon, Point centre, Point p0, Point p3, double by) {
+    const Point p1{p0.X + Kappa * (p3.X - centre.X), p0.Y + Kappa * (p3.Y - centre.Y)};
+    const Point p2{p3.X + Kappa * (p0.X - centre.X), p3.Y + Kappa * (p0.Y - centre.Y)};
+    const auto [a0, a1] = MovedSide(p0, p1, centre, by);
+    const auto [b1, b2] = MovedSide(p1, p2, centre, by);
+    const auto [c2, c3] = MovedSide(p2, p3, centre, by);
+    const Point q0 = a0;
+    const Point q1 = Crossing(a0, a1, b1, b2);
+    const Point q2 = Crossing(b1, b2, c2, c3);
+    const Point q3 = c3;
+    for (int step = 0; step <= CurveSteps; ++step) {
+        const double t = double(step) / CurveSteps;
+        const double u = 1 - t;
+        const double w0 = u * u * u;
+        const double w1 = 3 * u * u * t;
+        const double w2 = 3 * u * t * t;
+        const double w3 = t * t * t;
+        polygon.push_back(Point{w0 * q0.X + w1 * q1.X + w2 * q2.X + w3 * q3.X,
+                                w0 * q0.Y + w1 * q1.Y + w2 * q2.Y + w3 * q3.Y});
+    }
+}
+
+// The rounded rectangle's outline moved out by `by` (in, where negative).
+Polygon MovedOutline(const RoundOutline& o, double by) {
+    const double r = o.RadiusX;
+    Polygon polygon;
+    AddCorner(polygon, Point{o.Left + r, o.Top + r}, Point{o.Left, o.Top + r},
+              Point{o.Left + r, o.Top}, by);
+    AddCorner(polygon, Point{o.Right - r, o.Top + r}, Point{o.Right - r, o.Top},
+              Point{o.Right, o.Top + r}, by);
+    AddCorner(polygon, Point{o.Right - r, o.Bottom - r}, Point{o.Right, o.Bottom - r},
+              Point{o.Right - r, o.Bottom}, by);
+    AddCorner(polygon, Point{o.Left + r, o.Bottom - r}, Point{o.Left + r, o.Bottom},
+              Point{o.Left, o.Bottom - r}, by);
+    return polygon;
+}
+
+// The pixels whose centres lie inside an odd number of the polygons, row by row,
+// each row's stretches from a crossing, included, to the next, excluded.
+ShapeRuns FilledPolygons(const std::vector<Polygon>& polygons) {
+    double top = 1e300;
+    double bottom = -1e300;
+    for (const Polygon& polygon : polygons) {
+        for (const Point& p : polygon) {
+            top = std::min(top, p.Y);
+            bottom = std::max(bottom, p.Y);
+        }
+    }
+    ShapeRuns runs;
+    std::vector<double> crossings;
+    const auto [first, end] = RowsOf(top, bottom);
+    for (int y = first; y < end; ++y) {
+        const double centre = y + 0.5;
+        crossings.clear();
+        for (const Polygon& polygon : polygons) {
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const Point a = polygon[i];
+                const Point b = polygon[(i + 1) % polygon.size()];
+                if ((a.Y <= centre && centre < b.Y) || (b.Y <= centre && centre < a.Y)) {
+                    crossings.push_back(a.X + (centre - a.Y) * (b.X - a.X) / (b.Y - a.Y));
+                }
+            }
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            AddPixels(runs, y, crossings[i], crossings[i + 1]);
+        }
+    }
+    return runs;
+}
+
 } // namespace
 
 ShapeRuns FilledShape(const RoundOutline& outline) {
@@ -153,6 +273,9 @@ ShapeRuns ThinOutline(const RoundOutline& outline) {
 ShapeRuns WideOutline(const RoundOutline& outline, int penWidth) {
     const RoundOutline o = Clamped(outline);
     const double half = penWidth / 2.0;
+    if (o.RadiusX == o.RadiusY && o.RadiusX > half) {
+        return FilledPolygons({MovedOutline(o, half), MovedOutline(o, -half)});
+    }
     const RoundOutline outer = Offset(o, half);
     const RoundOutline inner = Offset(o, -half);
     ShapeRuns runs;
