@@ -198,6 +198,33 @@ Polygon MovedOutline(const RoundOutline& o, double by) {
     return polygon;
 }
 
+// One straight piece of a one-pixel outline: a pixel for every column (or
+// row, where it runs more down than across) whose centre it passes, from its
+// start, included, to its end, excluded, at the height (or position) the piece
+// has at that centre.
+void AddThinPiece(std::set<std::pair<int, int>>& pixels, Point a, Point b) {
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    if (std::abs(dx) >= std::abs(dy)) {
+        if (dx == 0) {
+            return;
+        }
+        const double low = std::min(a.X, b.X);
+        const double high = std::max(a.X, b.X);
+        for (int x = int(std::ceil(low - 0.5)); x + 0.5 < high; ++x) {
+            const double y = a.Y + (x + 0.5 - a.X) * dy / dx;
+            pixels.emplace(Named(y), x);
+        }
+    } else {
+        const double low = std::min(a.Y, b.Y);
+        const double high = std::max(a.Y, b.Y);
+        for (int y = int(std::ceil(low - 0.5)); y + 0.5 < high; ++y) {
+            const double x = a.X + (y + 0.5 - a.Y) * dx / dy;
+            pixels.emplace(y, Named(x));
+        }
+    }
+}
+
 // The pixels whose centres lie inside an odd number of the polygons, row by row,
 // each row's stretches from a crossing, included, to the next, excluded.
 ShapeRuns FilledPolygons(const std::vector<Polygon>& polygons) {
@@ -262,11 +289,24 @@ ShapeRuns ThinOutline(const RoundOutline& outline) {
         pixels.emplace(y, left);
         pixels.emplace(y, right);
     }
-    // The corners.
-    QuarterEllipse(pixels, o.Left + o.RadiusX, o.Top + o.RadiusY, o.RadiusX, o.RadiusY, -1, -1);
-    QuarterEllipse(pixels, o.Right - o.RadiusX, o.Top + o.RadiusY, o.RadiusX, o.RadiusY, 1, -1);
-    QuarterEllipse(pixels, o.Left + o.RadiusX, o.Bottom - o.RadiusY, o.RadiusX, o.RadiusY, -1, 1);
-    QuarterEllipse(pixels, o.Right - o.RadiusX, o.Bottom - o.RadiusY, o.RadiusX, o.RadiusY, 1, 1);
+    // The corners: round ones as the curve that stands in for a quarter circle,
+    // in straight pieces; others as quarter ellipses.
+    if (o.RadiusX == o.RadiusY && o.RadiusX > 0) {
+        const Polygon corners = MovedOutline(o, 0.0);
+        for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+            if ((i + 1) % (CurveSteps + 1) != 0) {
+                AddThinPiece(pixels, corners[i], corners[i + 1]);
+            }
+        }
+        AddThinPiece(pixels, corners.back(), corners.back());
+    } else {
+        QuarterEllipse(pixels, o.Left + o.RadiusX, o.Top + o.RadiusY, o.RadiusX, o.RadiusY, -1, -1);
+        QuarterEllipse(pixels, o.Right - o.RadiusX, o.Top + o.RadiusY, o.RadiusX, o.RadiusY, 1, -1);
+        QuarterEllipse(pixels, o.Left + o.RadiusX, o.Bottom - o.RadiusY, o.RadiusX, o.RadiusY, -1,
+                       1);
+        QuarterEllipse(pixels, o.Right - o.RadiusX, o.Bottom - o.RadiusY, o.RadiusX, o.RadiusY, 1,
+                       1);
+    }
     return RunsOf(std::move(pixels));
 }
 
