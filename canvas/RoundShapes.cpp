@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 #include <utility>
@@ -63,11 +64,6 @@ RoundOutline Offset(const RoundOutline& o, double by) {
                         std::max(0.0, o.RadiusY + by)};
 }
 
-// Pixels named by points: the pixel to the right of and below the point.
-int Named(double coordinate) {
-    return int(std::floor(coordinate));
-}
-
 // Pixels as runs, row by row.
 ShapeRuns RunsOf(std::set<std::pair<int, int>> pixels) {
     ShapeRuns runs;
@@ -81,37 +77,6 @@ ShapeRuns RunsOf(std::set<std::pair<int, int>> pixels) {
     return runs;
 }
 
-// One quarter of an ellipse around (cx, cy), towards (sx, sy) = (+-1, +-1): a
-// pixel for every column (or row) whose centre the curve passes, where it runs
-// more across than down (or more down than across), at the height (or
-// position) the curve has at that centre.
-void QuarterEllipse(std::set<std::pair<int, int>>& pixels, double cx, double cy, double rx,
-                    double ry, int sx, int sy) {
-    if (rx <= 0 || ry <= 0) {
-        return;
-    }
-    const double diagonal = std::sqrt(rx * rx + ry * ry);
-    const double turnX = rx * rx / diagonal; // where the slope is 1
-    const double turnY = ry * ry / diagonal;
-    const auto centresWithin = [](double from, double to, auto&& take) {
-        const double low = std::min(from, to);
-        const double high = std::max(from, to);
-        for (int i = int(std::ceil(low - 0.5)); i + 0.5 <= high; ++i) {
-            take(i, i + 0.5);
-        }
-    };
-    centresWithin(cx, cx + sx * turnX, [&](int x, double centre) {
-        const double across = (centre - cx) / rx;
-        const double dy = ry * std::sqrt(std::max(0.0, 1.0 - across * across));
-        pixels.emplace(Named(cy + sy * dy), x);
-    });
-    centresWithin(cy, cy + sy * turnY, [&](int y, double centre) {
-        const double down = (centre - cy) / ry;
-        const double dx = rx * std::sqrt(std::max(0.0, 1.0 - down * down));
-        pixels.emplace(y, Named(cx + sx * dx));
-    });
-}
-
 // --- A wide pen around a rounded rectangle --------------------------------
 //
 // A corner is the cubic curve that stands in for a quarter circle (control
@@ -123,7 +88,7 @@ void QuarterEllipse(std::set<std::pair<int, int>>& pixels, double cx, double cy,
 // outline than a true circle would, most at the middle of the corner.
 
 constexpr double Kappa = 0.5522847498; // 4/3 (sqrt 2 - 1)
-constexpr int CurveSteps = 8; // straight pieces a corner's curve is followed by
+constexpr int CurveSteps = 8;          // straight pieces a corner's curve is followed by
 
 struct Point {
     double X = 0;
@@ -198,32 +163,330 @@ Polygon MovedOutline(const RoundOutline& o, double by) {
     return polygon;
 }
 
-// One straight piece of a one-pixel outline: a pixel for every column (or
-// row, where it runs more down than across) whose centre it passes, from its
-// start, included, to its end, excluded, at the height (or position) the piece
-// has at that centre.
-void AddThinPiece(std::set<std::pair<int, int>>& pixels, Point a, Point b) {
-    const double dx = b.X - a.X;
-    const double dy = b.Y - a.Y;
-    if (std::abs(dx) >= std::abs(dy)) {
-        if (dx == 0) {
-            return;
-        }
-        const double low = std::min(a.X, b.X);
-        const double high = std::max(a.X, b.X);
-        for (int x = int(std::ceil(low - 0.5)); x + 0.5 < high; ++x) {
-            const double y = a.Y + (x + 0.5 - a.X) * dy / dx;
-            pixels.emplace(Named(y), x);
-        }
-    } else {
-        const double low = std::min(a.Y, b.Y);
-        const double high = std::max(a.Y, b.Y);
-        for (int y = int(std::ceil(low - 0.5)); y + 0.5 < high; ++y) {
-            const double x = a.X + (y + 0.5 - a.Y) * dx / dy;
-            pixels.emplace(y, Named(x));
-        }
+// --- A one-pixel pen ---------------------------------------------------------
+//
+// A one-pixel pen without smoothing follows the outline as a path: a move to
+// the start, straight sides and cubic corners, back to the start. Each corner
+// is halved until its halves are flat enough, and each straight piece is drawn
+// in fixed point, 64ths of a pixel for positions and 65536ths for the slope.
+// A piece runs along the axis it covers most (across where it covers both
+// alike) and puts one pixel in every column (or row) from where its start
+// rounds to, included, to where its end rounds to, excluded, taken in
+// increasing order whichever way the piece runs. Where pieces meet, the pen
+// keeps the pixel where the last one ended: a first pixel that repeats it is
+// left out, one that leaves a gap after a turn gets the missing pixel, and a
+// piece that turns back on the last one gets half a pixel more at that end.
+
+struct PathCorner {
+    Point Control1;
+    Point Control2;
+    Point End;
+};
+
+// A side to a point, or a corner's curve to its End.
+struct PathPiece {
+    bool Curved = false;
+    PathCorner To;
+};
+
+struct PenPath {
+    Point Start;
+    std::vector<PathPiece> Pieces;
+};
+
+// Two coordinates as good as equal: equal to a millionth of a millionth of
+// their size, or of 1 near zero.
+bool AlmostEqual(double a, double b) {
+    if (a == 0 || b == 0) {
+        return std::abs(a - b) <= 1e-12;
+    }
+    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
+}
+
+bool AlmostSame(Point a, Point b) {
+    return AlmostEqual(a.X, b.X) && AlmostEqual(a.Y, b.Y);
+}
+
+Point PathEnd(const PenPath& path) {
+    return path.Pieces.empty() ? path.Start : path.Pieces.back().To.End;
+}
+
+// A side to the point, unless the path is as good as there already.
+void AddSide(PenPath& path, Point to) {
+    if (!AlmostSame(PathEnd(path), to)) {
+        path.Pieces.push_back(PathPiece{false, PathCorner{{}, {}, to}});
     }
 }
+
+// The point at a right angle (0, 90, 180 or 270 degrees, anticlockwise from
+// the right) on the ellipse in the box (x, y, w, h): half the box's size from
+// its centre.
+Point OnEllipse(double x, double y, double w, double h, int angle) {
+    const double cx = x + w / 2;
+    const double cy = y + h / 2;
+    switch (angle) {
+    case 0:
+        return Point{cx + w / 2, cy};
+    case 90:
+        return Point{cx, cy - h / 2};
+    case 180:
+        return Point{cx - w / 2, cy};
+    default:
+        return Point{cx, cy + h / 2};
+    }
+}
+
+// The corner in the box (x, y, w, h) that the rounded rectangle's outline
+// bends through, from the angle `from` a quarter turn clockwise. Its ends lie
+// on the ellipse in the box; its control points sit a fraction Kappa of
+// the half box from the ends' quarter points, towards the box's corner.
+void AddCornerCurve(PenPath& path, double x, double y, double w, double h, int from) {
+    const double w2 = w / 2;
+    const double h2 = h / 2;
+    const double w2k = w2 * Kappa;
+    const double h2k = h2 * Kappa;
+    const int to = from == 0 ? 270 : from - 90;
+    PathCorner corner;
+    switch (from) {
+    case 180:
+        corner = PathCorner{Point{x, y + h2 - h2k}, Point{x + w2 - w2k, y}, {}};
+        break;
+    case 90:
+        corner = PathCorner{Point{x + w2 + w2k, y}, Point{x + w, y + h2 - h2k}, {}};
+        break;
+    case 0:
+        corner = PathCorner{Point{x + w, y + h2 + h2k}, Point{x + w2 + w2k, y + h}, {}};
+        break;
+    default:
+        corner = PathCorner{Point{x + w2 - w2k, y + h}, Point{x, y + h2 + h2k}, {}};
+        break;
+    }
+    corner.End = OnEllipse(x, y, w, h, to);
+    AddSide(path, OnEllipse(x, y, w, h, from));
+    path.Pieces.push_back(PathPiece{true, corner});
+}
+
+// Back to the start: a last side, unless the path ends at the start already
+// or as good as there, when it ends exactly there.
+void Close(PenPath& path) {
+    const Point end = PathEnd(path);
+    if (end.X == path.Start.X && end.Y == path.Start.Y) {
+        return;
+    }
+    if (AlmostSame(end, path.Start) && !path.Pieces.empty()) {
+        path.Pieces.back().To.End = path.Start;
+        return;
+    }
+    path.Pieces.push_back(PathPiece{false, PathCorner{{}, {}, path.Start}});
+}
+
+// The rounded rectangle's outline as the path the pen follows: clockwise from
+// the top of the left side. A corner's size is kept as a share of half the
+// side it sits on, so a corner larger than that is as large as it can be.
+PenPath OutlinePath(const RoundOutline& o) {
+    const double x = o.Left;
+    const double y = o.Top;
+    const double w = o.Right - o.Left;
+    const double h = o.Bottom - o.Top;
+    PenPath path;
+    if (w == 0 && h == 0) {
+        return path;
+    }
+    const double halfW = w / 2;
+    const double halfH = h / 2;
+    const double shareX = halfW == 0 ? 0.0 : 100 * std::min(o.RadiusX, halfW) / halfW;
+    const double shareY = halfH == 0 ? 0.0 : 100 * std::min(o.RadiusY, halfH) / halfH;
+    if (shareX <= 0 || shareY <= 0) {
+        path.Start = Point{x, y};
+        for (const Point corner :
+             {Point{x + w, y}, Point{x + w, y + h}, Point{x, y + h}, Point{x, y}}) {
+            path.Pieces.push_back(PathPiece{false, PathCorner{{}, {}, corner}});
+        }
+        return path;
+    }
+    const double cw = w * shareX / 100;
+    const double ch = h * shareY / 100;
+    path.Start = OnEllipse(x, y, cw, ch, 180);
+    AddCornerCurve(path, x, y, cw, ch, 180);
+    AddCornerCurve(path, x + w - cw, y, cw, ch, 90);
+    AddCornerCurve(path, x + w - cw, y + h - ch, cw, ch, 0);
+    AddCornerCurve(path, x, y + h - ch, cw, ch, 270);
+    Close(path);
+    return path;
+}
+
+// A pixel, and the way a piece ran.
+struct PixelAt {
+    long long X = 0;
+    long long Y = 0;
+};
+enum Heading { NoHeading = 0, Down = 1, Up = 2, Rightward = 4, Leftward = 8 };
+constexpr int Vertical = Down | Up;
+constexpr int Horizontal = Rightward | Leftward;
+constexpr int CapAtStart = 1;
+constexpr int CapAtEnd = 2;
+constexpr int MaxHalvings = 6;
+constexpr long long NoPixel = std::numeric_limits<long long>::min();
+
+long long Fixed(double coordinate) {
+    return static_cast<long long>(coordinate * 64.0);
+}
+
+class ThinPen {
+public:
+    explicit ThinPen(std::set<std::pair<int, int>>& pixels) : pixels_(pixels) {}
+
+    void Trace(const PenPath& path) {
+        if (path.Pieces.empty()) {
+            return;
+        }
+        last_ = PixelAt{NoPixel, NoPixel};
+        // The outline is closed: the pen starts knowing where the closing
+        // side (or curve, from its last control point) leaves its last pixel.
+        const PathPiece& closing = path.Pieces.back();
+        const Point beforeClosing = closing.Curved ? closing.To.Control2
+                                    : path.Pieces.size() > 1
+                                        ? path.Pieces[path.Pieces.size() - 2].To.End
+                                        : path.Start;
+        if (closing.To.End.X == path.Start.X && closing.To.End.Y == path.Start.Y) {
+            Piece(beforeClosing, closing.To.End, 0, false);
+        }
+        Point at = path.Start;
+        for (const PathPiece& piece : path.Pieces) {
+            if (piece.Curved) {
+                Curve(at, piece.To.Control1, piece.To.Control2, piece.To.End, MaxHalvings);
+            } else {
+                Piece(at, piece.To.End, 0, true);
+            }
+            at = piece.To.End;
+        }
+    }
+
+private:
+    // A corner's curve, halved until both control points lie within a quarter
+    // of the chord's length (along x plus along y) of the chord.
+    void Curve(Point a, Point b, Point c, Point d, int halvings) {
+        const double dx = a.X - d.X;
+        const double dy = a.Y - d.Y;
+        const double flatness = 0.25 * (std::abs(dx) + std::abs(dy));
+        const auto off = [&](Point p) { return std::abs(dx * (d.Y - p.Y) - dy * (d.X - p.X)); };
+        if (halvings > 0 && (off(c) >= flatness || off(b) >= flatness)) {
+            const Point ab{(a.X + b.X) * 0.5, (a.Y + b.Y) * 0.5};
+            const Point cd{(d.X + c.X) * 0.5, (d.Y + c.Y) * 0.5};
+            const Point bc{(b.X + c.X) * 0.5, (b.Y + c.Y) * 0.5};
+            const Point abc{(ab.X + bc.X) * 0.5, (ab.Y + bc.Y) * 0.5};
+            const Point bcd{(cd.X + bc.X) * 0.5, (cd.Y + bc.Y) * 0.5};
+            const Point middle{(abc.X + bcd.X) * 0.5, (abc.Y + bcd.Y) * 0.5};
+            Curve(a, ab, abc, middle, halvings - 1);
+            Curve(middle, bcd, cd, d, halvings - 1);
+            return;
+        }
+        Piece(a, d, 0, true);
+    }
+
+    // One straight piece; `draw` false only works out where it would end.
+    void Piece(Point from, Point to, int caps, bool draw) {
+        long long x1 = Fixed(from.X);
+        long long y1 = Fixed(from.Y);
+        long long x2 = Fixed(to.X);
+        long long y2 = Fixed(to.Y);
+        const bool alongY = std::abs(x2 - x1) < std::abs(y2 - y1);
+        if (!alongY && x2 == x1) {
+            return;
+        }
+        // Along the main axis (a) and across it (b).
+        long long a1 = alongY ? y1 : x1;
+        long long b1 = alongY ? x1 : y1;
+        long long a2 = alongY ? y2 : x2;
+        long long b2 = alongY ? x2 : y2;
+        const auto pixel = [&](long long a, long long b) {
+            return alongY ? PixelAt{b, a} : PixelAt{a, b};
+        };
+        const auto lastAlong = [&] { return alongY ? last_.Y : last_.X; };
+        const bool backwards = a1 > a2;
+        int heading = alongY ? Down : Rightward;
+        if (backwards) {
+            std::swap(a1, a2);
+            std::swap(b1, b2);
+            caps = ((caps & CapAtStart) << 1) | ((caps & CapAtEnd) >> 1);
+            heading = alongY ? Up : Leftward;
+        }
+        const long long slope = (b2 - b1) * 65536 / (a2 - a1);
+        long long b = b1 * 1024;
+        if (draw && (heading_ ^ (alongY ? Vertical : Horizontal)) == heading) {
+            caps |= backwards ? CapAtEnd : CapAtStart;
+        }
+        if (caps & CapAtStart) {
+            a1 -= 32;
+            b -= slope >> 1;
+        }
+        if (caps & CapAtEnd) {
+            a2 += 32;
+        }
+        long long a = (a1 + 32) >> 6;
+        long long stop = (a2 + 32) >> 6;
+        if ((caps & CapAtStart) && lastAlong() == a + 1) {
+            ++a;
+        }
+        if (a == stop) {
+            if (!draw) {
+                last_ = PixelAt{NoPixel, NoPixel};
+            }
+            return;
+        }
+        const long long round = slope > 0 ? 32 : 0;
+        b += (a * 64 + round - a1) * slope >> 6;
+        PixelAt first = pixel(a, b >> 16);
+        PixelAt end = pixel(stop - 1, (b + (stop - a - 1) * slope) >> 16);
+        if (backwards) {
+            std::swap(first, end);
+        }
+        const bool straight = std::abs(slope) < (1 << 14);
+        if (!draw) {
+            last_ = end;
+            heading_ = heading;
+            straight_ = straight;
+            return;
+        }
+        if (last_.X != NoPixel) {
+            const long long gapX = std::abs(last_.X - first.X);
+            const long long gapY = std::abs(last_.Y - first.Y);
+            if (first.X == last_.X && first.Y == last_.Y) {
+                if (backwards) {
+                    --stop;
+                } else {
+                    ++a;
+                    b += slope;
+                }
+            } else if (heading_ != heading && ((straight && straight_ && gapX != 0 && gapY != 0) ||
+                                               gapX > 1 || gapY > 1)) {
+                if (backwards) {
+                    ++stop;
+                } else {
+                    --a;
+                    b -= slope;
+                }
+            } else if (heading_ == heading && gapX <= 1 && gapY > 1) {
+                b += slope >> 1;
+                const long long across = backwards ? b >> 16 : (b + (stop - a - 1) * slope) >> 16;
+                end = alongY ? PixelAt{across, end.Y} : PixelAt{end.X, across};
+            }
+        }
+        heading_ = heading;
+        straight_ = straight;
+        do {
+            const PixelAt p = pixel(a, b >> 16);
+            pixels_.emplace(int(p.Y), int(p.X));
+            b += slope;
+        } while (++a < stop);
+        last_ = end;
+    }
+
+    std::set<std::pair<int, int>>& pixels_;
+    PixelAt last_{NoPixel, NoPixel};
+    int heading_ = NoHeading;
+    bool straight_ = false;
+};
 
 // The pixels whose centres lie inside an odd number of the polygons, row by row,
 // each row's stretches from a crossing, included, to the next, excluded.
@@ -274,39 +537,9 @@ ShapeRuns FilledShape(const RoundOutline& outline) {
 }
 
 ShapeRuns ThinOutline(const RoundOutline& outline) {
-    const RoundOutline o = Clamped(outline);
     std::set<std::pair<int, int>> pixels;
-    const int left = Named(o.Left);
-    const int right = Named(o.Right);
-    const int top = Named(o.Top);
-    const int bottom = Named(o.Bottom);
-    // The straight sides, between the corners.
-    for (int x = Named(o.Left + o.RadiusX); x <= Named(o.Right - o.RadiusX); ++x) {
-        pixels.emplace(top, x);
-        pixels.emplace(bottom, x);
-    }
-    for (int y = Named(o.Top + o.RadiusY); y <= Named(o.Bottom - o.RadiusY); ++y) {
-        pixels.emplace(y, left);
-        pixels.emplace(y, right);
-    }
-    // The corners: round ones as the curve that stands in for a quarter circle,
-    // in straight pieces; others as quarter ellipses.
-    if (o.RadiusX == o.RadiusY && o.RadiusX > 0) {
-        const Polygon corners = MovedOutline(o, 0.0);
-        for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
-            if ((i + 1) % (CurveSteps + 1) != 0) {
-                AddThinPiece(pixels, corners[i], corners[i + 1]);
-            }
-        }
-        AddThinPiece(pixels, corners.back(), corners.back());
-    } else {
-        QuarterEllipse(pixels, o.Left + o.RadiusX, o.Top + o.RadiusY, o.RadiusX, o.RadiusY, -1, -1);
-        QuarterEllipse(pixels, o.Right - o.RadiusX, o.Top + o.RadiusY, o.RadiusX, o.RadiusY, 1, -1);
-        QuarterEllipse(pixels, o.Left + o.RadiusX, o.Bottom - o.RadiusY, o.RadiusX, o.RadiusY, -1,
-                       1);
-        QuarterEllipse(pixels, o.Right - o.RadiusX, o.Bottom - o.RadiusY, o.RadiusX, o.RadiusY, 1,
-                       1);
-    }
+    ThinPen pen(pixels);
+    pen.Trace(OutlinePath(outline));
     return RunsOf(std::move(pixels));
 }
 

@@ -15,10 +15,11 @@
 //    those from the shape's left edge, included, to its right edge, excluded;
 //    the same down a column. So the outline through coordinates x1 and x2 fills
 //    pixels x1 .. x2 - 1.
-//  - A one-pixel pen names the pixels by the outline's coordinates: the pixel
-//    of the point (x, y) is the one whose top left corner is nearest. Along a
-//    curve it puts one pixel per step of the direction it runs most along, so
-//    the line is one pixel thick everywhere.
+//  - A one-pixel pen follows the outline clockwise from the top of its left
+//    side, each corner's curve in straight pieces, and puts one pixel per
+//    column (or row) along each piece, in fixed point, so the line is one
+//    pixel thick everywhere and the pieces meet without gaps or doubled
+//    pixels.
 //  - A wide pen covers the pixels whose centres lie within half its width of the
 //    outline or line, with the same edge rule as a fill: round joins, round ends.
 

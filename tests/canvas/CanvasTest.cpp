@@ -168,6 +168,25 @@ INSTANTIATE_TEST_SUITE_P(
                     {10, 7, Red},
                     {2, 2, W},
                     {20, 12, W}}},
+        // A one-pixel pen runs clockwise from the top of the left side, and
+        // its corners are not mirror images of each other.
+        CanvasCase{"RoundRectPenFollowsTheCornersClockwise",
+                   [](Canvas& c) {
+                       c.Brush.SetColor(Red);
+                       c.RoundRect(2, 2, 21, 13, 8, 8);
+                   },
+                   {{3, 3, K},
+                    {3, 2, W},
+                    {2, 3, W},
+                    {4, 2, K},
+                    {19, 3, K},
+                    {20, 8, K},
+                    {19, 8, Red},
+                    {17, 11, K},
+                    {16, 11, Red},
+                    {6, 12, K},
+                    {5, 11, K},
+                    {16, 12, K}}},
         CanvasCase{"RoundRectWithClearPenFillsOneShort",
                    [](Canvas& c) {
                        c.Pen.Style = PenStyle::Clear;
