@@ -16,8 +16,8 @@
 // pixel as 32 bits, 0xffRRGGBB, row after row. The image is valid as long as
 // the buffer is and keeps its size.
 inline QImage ImageOf(const PixelBuffer& picture) {
-    return QImage(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(),
-                  picture.Height(), picture.BytesPerLine(), QImage::Format_RGB32);
+    return QImage(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(), picture.Height(),
+                  picture.BytesPerLine(), QImage::Format_RGB32);
 }
 
 inline QRect RectOf(const PixelArea& area) {

@@ -6,8 +6,8 @@
 // Prints the median of each as a ratio to the baseline's median.
 #include "DevicePicture.h"
 #include "DeviceState.h"
-#include "TPaintBox.h"
 #include "PictureImage.h"
+#include "TPaintBox.h"
 
 #include <QApplication>
 #include <QImage>

@@ -112,8 +112,7 @@ void Canvas::ResetFrom(const Canvas& background) {
 }
 
 void Canvas::RestoreArea(const Canvas& background, const PixelArea& area) {
-    const PixelArea inside =
-        area.Intersected(image_.Area()).Intersected(background.image_.Area());
+    const PixelArea inside = area.Intersected(image_.Area()).Intersected(background.image_.Area());
     if (inside.IsEmpty()) {
         return;
     }
@@ -341,8 +340,7 @@ void Canvas::PaintShape(Shape shape, int x1, int y1, int x2, int y2, int cornerW
         FillRuns(FilledShape(outline), Brush.Color());
     }
     if (Pen.Style == PenStyle::Solid) {
-        FillRuns(Pen.Width > 1 ? WideOutline(outline, Pen.Width) : ThinOutline(outline),
-                 Pen.Color);
+        FillRuns(Pen.Width > 1 ? WideOutline(outline, Pen.Width) : ThinOutline(outline), Pen.Color);
     }
 }
 
@@ -474,7 +472,8 @@ void Canvas::StampText(int x, int y, const TextCache::Stamp& stamp) {
     }
     for (int row = area.Top; row < area.Bottom; ++row) {
         PixelValue* line = Row(row);
-        const PixelValue* ink = stamp.Pixels + std::ptrdiff_t(row - originY) * stamp.Width - originX;
+        const PixelValue* ink =
+            stamp.Pixels + std::ptrdiff_t(row - originY) * stamp.Width - originX;
         for (int column = area.Left; column < area.Right; ++column) {
             const PixelValue source = ink[column];
             const int alpha = Alpha(source);
@@ -486,8 +485,9 @@ void Canvas::StampText(int x, int y, const TextCache::Stamp& stamp) {
             const auto blend = [keep](int inked, int ground) {
                 return inked + (ground * keep + 127) / 255;
             };
-            PixelValue pixel = ToPixel(RGB(blend(Red(source), Red(old)), blend(Green(source), Green(old)),
-                                      blend(Blue(source), Blue(old))));
+            PixelValue pixel =
+                ToPixel(RGB(blend(Red(source), Red(old)), blend(Green(source), Green(old)),
+                            blend(Blue(source), Blue(old))));
             while (pixel != old && IsReserved(pixel)) {
                 const int red = Red(pixel);
                 pixel = ToPixel(RGB(red < 255 ? red + 1 : red - 1, Green(pixel), Blue(pixel)));

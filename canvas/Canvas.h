@@ -42,9 +42,9 @@ using CanvasRect = PixelArea;
 //
 // Text is drawn smoothed, from the ready text pictures of a TextCache; a canvas
 // given none keeps its own. Rounded rectangles and wide pens are rasterised
-// here too (RoundShapes.h): the picture needs no toolkit and no font. The pointer handlers recognise the device's parts by a
-// few reserved colours; the smoothed edge of a glyph must never come out in one
-// of them, so any text pixel that would is moved one step of red away from it.
+// here too (RoundShapes.h): the picture needs no toolkit and no font. The pointer handlers
+// recognise the device's parts by a few reserved colours; the smoothed edge of a glyph must never
+// come out in one of them, so any text pixel that would is moved one step of red away from it.
 class Canvas {
 public:
     Canvas(int width, int height, TextCache* sharedText = nullptr);

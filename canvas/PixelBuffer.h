@@ -16,7 +16,8 @@
 using PixelValue = std::uint32_t;
 
 constexpr PixelValue ToPixel(Colour colour) {
-    return 0xff000000u | (PixelValue(colour.Red) << 16) | (PixelValue(colour.Green) << 8) | colour.Blue;
+    return 0xff000000u | (PixelValue(colour.Red) << 16) | (PixelValue(colour.Green) << 8) |
+           colour.Blue;
 }
 constexpr Colour FromPixel(PixelValue pixel) {
     return RGB(int((pixel >> 16) & 0xffu), int((pixel >> 8) & 0xffu), int(pixel & 0xffu));

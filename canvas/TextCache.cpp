@@ -16,7 +16,8 @@ bool Matches(const std::string& name, int pixelSize, bool bold, Colour colour,
 } // namespace
 
 TextCache::Lettering& TextCache::LetteringFor(const CanvasFont& font) {
-    if (last_ != nullptr && Matches(last_->Name, last_->PixelSize, last_->Bold, last_->Color, font)) {
+    if (last_ != nullptr &&
+        Matches(last_->Name, last_->PixelSize, last_->Bold, last_->Color, font)) {
         return *last_;
     }
     for (const auto& lettering : letterings_) {

@@ -3421,26 +3421,13 @@ constexpr TextFace Faces[] = {
 };
 
 constexpr FaceCharacter Characters[] = {
-    {0, U'\U00002191', true},
-    {0, U'\U00002193', true},
-    {0, U'\U000000AD', true},
-    {0, U'\U000000AF', true},
-    {1, U'\U00002191', true},
-    {1, U'\U00002193', true},
-    {1, U'\U000000AD', true},
-    {1, U'\U000000AF', true},
-    {2, U'\U00002191', false},
-    {2, U'\U00002193', false},
-    {2, U'\U000000AD', true},
-    {2, U'\U000000AF', true},
-    {3, U'\U00002191', true},
-    {3, U'\U00002193', true},
-    {3, U'\U000000AD', true},
-    {3, U'\U000000AF', true},
-    {4, U'\U00002191', true},
-    {4, U'\U00002193', true},
-    {4, U'\U000000AD', true},
-    {4, U'\U000000AF', true},
+    {0, U'\U00002191', true},  {0, U'\U00002193', true}, {0, U'\U000000AD', true},
+    {0, U'\U000000AF', true},  {1, U'\U00002191', true}, {1, U'\U00002193', true},
+    {1, U'\U000000AD', true},  {1, U'\U000000AF', true}, {2, U'\U00002191', false},
+    {2, U'\U00002193', false}, {2, U'\U000000AD', true}, {2, U'\U000000AF', true},
+    {3, U'\U00002191', true},  {3, U'\U00002193', true}, {3, U'\U000000AD', true},
+    {3, U'\U000000AF', true},  {4, U'\U00002191', true}, {4, U'\U00002193', true},
+    {4, U'\U000000AD', true},  {4, U'\U000000AF', true},
 };
 
 constexpr TextPicture Pictures[] = {
@@ -3503,6 +3490,12 @@ constexpr TextPicture Pictures[] = {
 
 } // namespace
 
-std::span<const TextFace> TextFaces() { return Faces; }
-std::span<const FaceCharacter> FaceCharacters() { return Characters; }
-std::span<const TextPicture> TextPictures() { return Pictures; }
+std::span<const TextFace> TextFaces() {
+    return Faces;
+}
+std::span<const FaceCharacter> FaceCharacters() {
+    return Characters;
+}
+std::span<const TextPicture> TextPictures() {
+    return Pictures;
+}

@@ -3,7 +3,6 @@
 
 #include "AnimationPace.h"
 
-
 void AnimationPace::SetSpeed(AnimationSpeed speed) {
     const std::string before = Note();
     speed_ = speed;

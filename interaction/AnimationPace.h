@@ -12,7 +12,6 @@
 #include <functional>
 #include <vector>
 
-
 enum class PaceCommand { None, Slower, Faster, PauseOrResume, NextFrame };
 
 // A person's hold on the device's animations, as a teacher needs it to show a

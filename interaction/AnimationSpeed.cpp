@@ -33,8 +33,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // A number written in full, a leading plus sign allowed.
-template <class Number>
-std::optional<Number> NumberOf(std::string_view text) {
+template <class Number> std::optional<Number> NumberOf(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
     }

@@ -23,7 +23,11 @@ std::u32string Characters(std::string_view text) {
     std::u32string characters;
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+        const int length = lead < 0x80    ? 1
+                           : lead >= 0xf0 ? 4
+                           : lead >= 0xe0 ? 3
+                           : lead >= 0xc0 ? 2
+                                          : 1;
         char32_t character = length == 1 ? lead : lead & (0x3fu >> (length - 1));
         int taken = 1;
         for (; taken < length && i + taken < text.size(); ++taken) {

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DeviceAccessibility.h"
-#include "PictureImage.h"
 #include "DevicePicture.h"
 #include "DevicePoints.h"
 #include "KeyboardAndClipboard.h"
+#include "PictureImage.h"
 #include "ProgramIcon.h"
 #include "TForm1.h"
 #include "TPaintBox.h"

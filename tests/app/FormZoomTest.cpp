@@ -7,8 +7,8 @@
 // a screen of 2400 x 2200 pixels (tests/support/TallScreen.json), which holds
 // the 474 x 700 window three times over and no more.
 #include "DevicePicture.h"
-#include "PictureImage.h"
 #include "DevicePoints.h"
+#include "PictureImage.h"
 #include "TForm1.h"
 #include "TPaintBox.h"
 #include "TextCache.h"

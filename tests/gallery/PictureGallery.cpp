@@ -5,9 +5,9 @@
 // without running the program:  picture_gallery FOLDER
 #include "DevicePicture.h"
 #include "DeviceState.h"
-#include "TextCache.h"
 #include "GalleryScenes.h"
 #include "PictureImage.h"
+#include "TextCache.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -29,7 +29,8 @@ int main(int argc, char* argv[]) {
         DeviceState state;
         ApplyStartValues(state);
         scene.arrange(state);
-        const Canvas picture = ComposeDevicePicture(state, GalleryScenes::Width, GalleryScenes::Height, text);
+        const Canvas picture =
+            ComposeDevicePicture(state, GalleryScenes::Width, GalleryScenes::Height, text);
         const QString path = QDir(folder).filePath(QString::fromLatin1(scene.name) + ".png");
         if (!ImageOf(picture.Image()).save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

@@ -79,8 +79,7 @@ TEST(DeviceCore, TheDeleteKeyClearsAndTheBracketsSetThePace) {
     CoreRig rig;
     NoteClipboard clipboard;
     ASSERT_TRUE(rig.core.Paste("FF"));
-    EXPECT_EQ(rig.core.Key({DeviceKeyCode::Delete, false}, clipboard),
-              DeviceCore::KeyAnswer::Done);
+    EXPECT_EQ(rig.core.Key({DeviceKeyCode::Delete, false}, clipboard), DeviceCore::KeyAnswer::Done);
     EXPECT_EQ(rig.core.Copy(), std::string("0"));
     EXPECT_EQ(rig.core.Key({DeviceKeyCode::BracketLeft, false}, clipboard),
               DeviceCore::KeyAnswer::Done);

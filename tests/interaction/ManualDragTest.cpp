@@ -198,7 +198,7 @@ TEST(ManualDrag, PressOnABandOrTheStripeStartsNoDrag) {
     DeviceRig rig;
     Hand hand(rig);
     for (const TestPoint at : {TestPoint(G.MainSlotLeft(1) + 3, 495), TestPoint(G.StripeX(1), 505),
-                            TestPoint(G.CarrySlotLeft(1) + 3, 232)}) {
+                               TestPoint(G.CarrySlotLeft(1) + 3, 232)}) {
         hand.PressAt(at);
         EXPECT_FALSE(rig.State.DraggingMain || rig.State.DraggingCarry) << at.x() << "," << at.y();
     }

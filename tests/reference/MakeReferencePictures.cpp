@@ -46,7 +46,8 @@ StoredPicture PaintBoxPicture(const StoredPicture& blocks) {
     StoredPicture picture{blocks.Name, blocks.Width / Scale, blocks.Height / Scale, {}};
     for (int y = 0; y < picture.Height; ++y) {
         for (int x = 0; x < picture.Width; ++x) {
-            picture.Pixels.push_back(blocks.Pixels[std::size_t(y * Scale) * blocks.Width + x * Scale]);
+            picture.Pixels.push_back(
+                blocks.Pixels[std::size_t(y * Scale) * blocks.Width + x * Scale]);
         }
     }
     const bool zoomed = blocks.Name.find("zoom") != std::string::npos;

@@ -105,7 +105,8 @@ std::vector<StoredPicture> LoadPictures(const std::string& path, std::string& er
         error = "cannot read " + path;
         return {};
     }
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
     Reader reader(bytes);
     std::string magic;
     if (!reader.Text(magic, sizeof Magic) || magic != std::string(Magic, Magic + sizeof Magic)) {

@@ -26,9 +26,9 @@ constexpr int Height = GalleryScenes::Height;
 constexpr int BlockScale = 2;
 
 StoredPicture Stored(std::string name, const PixelBuffer& image) {
-    return StoredPicture{std::move(name), image.Width(), image.Height(),
-                         std::vector<std::uint32_t>(image.Data(),
-                                                    image.Data() + image.Width() * image.Height())};
+    return StoredPicture{
+        std::move(name), image.Width(), image.Height(),
+        std::vector<std::uint32_t>(image.Data(), image.Data() + image.Width() * image.Height())};
 }
 
 StoredPicture Stored(std::string name, const Canvas& canvas) {

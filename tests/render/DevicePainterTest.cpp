@@ -88,8 +88,9 @@ TEST_P(PaintSizes, PainterPaintsExactlyWhatDrawingEveryStepPaints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PaintSizes,
-                         ::testing::Values(TestSize(474, 672), TestSize(300, 420), TestSize(380, 540),
-                                           TestSize(560, 800), TestSize(948, 1344), TestSize(474, 500)),
+                         ::testing::Values(TestSize(474, 672), TestSize(300, 420),
+                                           TestSize(380, 540), TestSize(560, 800),
+                                           TestSize(948, 1344), TestSize(474, 500)),
                          [](const auto& info) {
                              return std::to_string(info.param.width()) + "x" +
                                     std::to_string(info.param.height());
@@ -207,7 +208,8 @@ TEST_P(AnimationRuns, EveryFrameIsThePictureDrawnInFull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AnimationRuns,
-                         ::testing::Values(TestSize(474, 672), TestSize(300, 420), TestSize(560, 800)),
+                         ::testing::Values(TestSize(474, 672), TestSize(300, 420),
+                                           TestSize(560, 800)),
                          [](const auto& info) {
                              return std::to_string(info.param.width()) + "x" +
                                     std::to_string(info.param.height());

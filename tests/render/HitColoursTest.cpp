@@ -51,14 +51,15 @@ std::vector<Reservation> Reservations(int lift) {
     for (int c = FirstHitColumn; c <= LastHitColumn; ++c) {
         const bool hasSlots = c <= 7;
         const std::vector<TestBox> main =
-            hasSlots ? std::vector<TestBox>{Box(G.MainSlotLeft(c), G.SlotTop, G.MainSlotRight(c) - 2,
-                                              G.MainSlotBottom),
-                                          Box(G.CarrySlotLeft(c), G.SlotTop, G.MainSlotLeft(c) - 1,
-                                              G.SlotTop + G.ColumnPitch / 4 - 2)}
-                     : std::vector<TestBox>{};
+            hasSlots
+                ? std::vector<TestBox>{Box(G.MainSlotLeft(c), G.SlotTop, G.MainSlotRight(c) - 2,
+                                           G.MainSlotBottom),
+                                       Box(G.CarrySlotLeft(c), G.SlotTop, G.MainSlotLeft(c) - 1,
+                                           G.SlotTop + G.ColumnPitch / 4 - 2)}
+                : std::vector<TestBox>{};
         const std::vector<TestBox> carry =
             hasSlots ? std::vector<TestBox>{Box(G.CarrySlotLeft(c), G.SlotTop,
-                                              G.CarrySlotRight(c) - 2, G.CarrySlotBottom - 2)}
+                                                G.CarrySlotRight(c) - 2, G.CarrySlotBottom - 2)}
                      : std::vector<TestBox>{};
         reservations.push_back(
             {MainSlotColour(c), "main slot colour of column " + std::to_string(c), main});

@@ -68,7 +68,7 @@ TEST_F(RoundShapes, EveryDigitWindowIsRound) {
     for (int c = 0; c <= 8; ++c) {
         const int cellRight = g.ColumnLeft(c) + g.ColumnPitch;
         const TestBox box(TestPoint(cellRight - eighteenth - 9, g.RailY + 22),
-                        TestPoint(cellRight - 8, g.RailY + 23 + eighteenth));
+                          TestPoint(cellRight - 8, g.RailY + 23 + eighteenth));
         EXPECT_EQ(RoundnessFault(picture, box), "") << "window of column " << c;
     }
 }
@@ -120,9 +120,10 @@ TEST_F(RoundShapes, ArrowsAreCentredInTheirWindowsByTheirInk) {
             << "arrow for " << value << " on rows " << first << " to " << last;
         const int eighteenth = g.FaceWidth / 18;
         const int cellRight = g.ColumnLeft(0) + g.ColumnPitch;
-        EXPECT_EQ(RoundnessFault(picture, TestBox(TestPoint(cellRight - eighteenth - 9, g.RailY + 22),
-                                                TestPoint(cellRight - 8, g.RailY + 23 + eighteenth))),
-                  "")
+        EXPECT_EQ(
+            RoundnessFault(picture, TestBox(TestPoint(cellRight - eighteenth - 9, g.RailY + 22),
+                                            TestPoint(cellRight - 8, g.RailY + 23 + eighteenth))),
+            "")
             << "the arrow's cell spoils the window's round";
     }
 }

@@ -24,7 +24,7 @@ inline constexpr TestPoint FacePlate(100, 100);   // no code colour
 // d steps over the main slot's bottom.
 inline TestPoint Digit(int column, int digit) {
     return TestPoint(Standard.MainSlotLeft(column) + 3,
-                  Round(Standard.MainSlotBottom - digit * Standard.StepHeight) - 4);
+                     Round(Standard.MainSlotBottom - digit * Standard.StepHeight) - 4);
 }
 
 } // namespace DevicePoints

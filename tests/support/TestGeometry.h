@@ -19,8 +19,9 @@ struct TestPoint {
     // The same point as a toolkit's, for the tests of the window that press
     // where the device's tests do.
     template <class Point>
-        requires(std::is_constructible_v<Point, int, int> && !std::is_same_v<Point, TestPoint>)
-    constexpr operator Point() const {
+    requires(std::is_constructible_v<Point, int, int> &&
+             !std::is_same_v<Point, TestPoint>) constexpr
+    operator Point() const {
         return Point(x_, y_);
     }
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "DevicePicture.h"
-#include "PictureImage.h"
 #include "DeviceState.h"
+#include "PictureImage.h"
 #include "TextCache.h"
 
 #include <QImage>

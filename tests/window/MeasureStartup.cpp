@@ -16,10 +16,10 @@
 // Prints medians of several runs.   measure_startup [RUNS]
 // The display must hold the window at factor 3: 1422 x 2100 pixels.
 #include "DevicePicture.h"
-#include "PictureImage.h"
 #include "DevicePoints.h"
 #include "DeviceState.h"
 #include "ExpectedPicture.h"
+#include "PictureImage.h"
 #include "RealWindow.h"
 
 #include <QDir>

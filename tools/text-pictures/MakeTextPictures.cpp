@@ -98,9 +98,8 @@ std::string Escaped(const QString& text) {
     std::string out;
     for (const char32_t c : text.toStdU32String()) {
         char buffer[16];
-        std::snprintf(buffer, sizeof buffer, c < 0x80 && c >= 0x20 && c != '"' && c != '\\'
-                                                 ? "%c"
-                                                 : "\\U%08X",
+        std::snprintf(buffer, sizeof buffer,
+                      c < 0x80 && c >= 0x20 && c != '"' && c != '\\' ? "%c" : "\\U%08X",
                       unsigned(c));
         out += buffer;
     }
@@ -214,11 +213,10 @@ int main(int argc, char* argv[]) {
     std::fprintf(out, "constexpr TextFace Faces[] = {\n%s};\n\n", faceTable.c_str());
     std::fprintf(out, "constexpr FaceCharacter Characters[] = {\n%s};\n\n", characterTable.c_str());
     std::fprintf(out, "constexpr TextPicture Pictures[] = {\n%s};\n\n", pictureTable.c_str());
-    std::fprintf(out,
-                 "} // namespace\n\n"
-                 "std::span<const TextFace> TextFaces() { return Faces; }\n"
-                 "std::span<const FaceCharacter> FaceCharacters() { return Characters; }\n"
-                 "std::span<const TextPicture> TextPictures() { return Pictures; }\n");
+    std::fprintf(out, "} // namespace\n\n"
+                      "std::span<const TextFace> TextFaces() { return Faces; }\n"
+                      "std::span<const FaceCharacter> FaceCharacters() { return Characters; }\n"
+                      "std::span<const TextPicture> TextPictures() { return Pictures; }\n");
     std::fclose(out);
     std::printf("%d text pictures in %d faces written to %s\n", count, int(faces.size()), argv[1]);
     return 0;
