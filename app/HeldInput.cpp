@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "HeldInput.h"
+#include "ToolkitInput.h"
 
 #include "AnimationPace.h"
 #include "WindowZoom.h"
@@ -51,7 +52,7 @@ HeldInput::~HeldInput() = default;
 bool HeldInput::PassesWhileHeld(const QEvent& event) const {
     if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease) {
         const auto& key = static_cast<const QKeyEvent&>(event);
-        return PaceCommandFor(key) != PaceCommand::None ||
+        return PaceCommandFor(DeviceKeyOf(key)) != PaceCommand::None ||
                WindowZoom::StepFor(key) != WindowZoom::Step::None;
     }
     return OnExempt(event);

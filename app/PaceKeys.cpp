@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "PaceKeys.h"
+#include "ToolkitInput.h"
 
 #include "AnimationPace.h"
 
@@ -30,7 +31,7 @@ bool PaceKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool PaceKeys::TakeKey(const QKeyEvent& key) {
-    const PaceCommand command = PaceCommandFor(key);
+    const PaceCommand command = PaceCommandFor(DeviceKeyOf(key));
     if (command == PaceCommand::None) {
         return false;
     }

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TForm1.h"
+#include "ToolkitInput.h"
+
+#include "PictureImage.h"
 
 #include "DeviceAccessibility.h"
 #include "HeldInput.h"
@@ -159,7 +162,7 @@ void TForm1::SetUpHeldInput() {
 // pace. The window is named by its title for a screen reader too, which speaks
 // the new name it is told of.
 void TForm1::ShowPaceInTitle() {
-    const QString note = host_.Pace().Note();
+    const QString note = QString::fromStdString(host_.Pace().Note());
     const QString title =
         note.isEmpty() ? Caption() : QStringLiteral("%1 (%2)").arg(Caption(), note);
     setWindowTitle(title);
@@ -365,12 +368,13 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    const KeyCommand command = CommandFor(*event);
+    const KeyCommand command = CommandFor(DeviceKeyOf(*event));
     if (command == KeyCommand::None) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (!keys_.Perform(command, *QGuiApplication::clipboard())) {
+    ToolkitClipboard clipboard(*QGuiApplication::clipboard());
+    if (!keys_.Perform(command, clipboard)) {
         RefuseKey();
     }
     DescribeDeviceAtRest();
@@ -380,7 +384,7 @@ void TForm1::DescribeDeviceAtRest() {
     if (state_.Busy || state_.DraggingMain || state_.DraggingCarry) {
         return;
     }
-    const QString description = DeviceDescription(state_);
+    const QString description = QString::fromStdString(DeviceDescription(state_));
     if (PB11->accessibleDescription() != description) {
         DeviceAccessibility::Describe(*PB11, description);
     }
@@ -405,5 +409,5 @@ void TForm1::PB11MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
 void TForm1::PB11Paint() {
     const int scale = PB11->Scale();
     const Canvas& picture = painter_.Paint(state_, PB11->width() / scale, PB11->height() / scale);
-    PB11->Present(picture.Image(), painter_.ChangedArea());
+    PB11->Present(ImageOf(picture.Image()), RegionOf(painter_.ChangedArea()));
 }

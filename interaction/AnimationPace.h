@@ -5,12 +5,12 @@
 
 #include "AnimationSpeed.h"
 
-#include <QString>
+#include "DeviceKey.h"
+
+#include <string>
 
 #include <functional>
 #include <vector>
-
-class QKeyEvent;
 
 enum class PaceCommand { None, Slower, Faster, PauseOrResume, NextFrame };
 
@@ -75,7 +75,7 @@ public:
 
     // What the window's title says besides its name: "", "speed 1/4", "paused",
     // or both, "speed 1/4, paused".
-    QString Note() const;
+    std::string Note() const;
     // Called whenever the note changes.
     std::function<void()> OnNoteChanged;
     // Called when the last animation that holds input has ended: what it held
@@ -85,7 +85,7 @@ public:
 private:
     void Started(Input input);
     void Ended();
-    void NoteMayHaveChanged(const QString& before);
+    void NoteMayHaveChanged(const std::string& before);
 
     AnimationSpeed speed_;
     bool paused_ = false;
@@ -94,4 +94,4 @@ private:
 };
 
 // What a key does to the pace; None for every other key.
-PaceCommand PaceCommandFor(const QKeyEvent& key);
+PaceCommand PaceCommandFor(const DeviceKey& key);

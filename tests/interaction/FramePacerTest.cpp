@@ -35,7 +35,7 @@ TEST(FramePacing, HoldsEverySeenFrame) {
 // Slowed to a quarter, each seen frame stays four times the hold.
 TEST(FramePacing, HoldsEveryFrameLongerWhenSlowed) {
     CountingHost host(milliseconds(1));
-    host.Pace().SetSpeed(AnimationSpeed::FromText(QStringLiteral("1/4")).value());
+    host.Pace().SetSpeed(AnimationSpeed::FromText(std::string("1/4")).value());
     const auto start = steady_clock::now();
     for (int i = 0; i < 10; ++i) {
         host.ShowFrame();

@@ -19,6 +19,7 @@
 #include "DevicePoints.h"
 #include "DeviceState.h"
 #include "ExpectedPicture.h"
+#include "PictureImage.h"
 #include "RealWindow.h"
 
 #include <QDir>
@@ -266,7 +267,7 @@ QSize MovingColumn() {
     painter.Paint(state, ClientWidth, ClientHeight - 28);
     state.SliderOffset[3] = 10;
     painter.Paint(state, ClientWidth, ClientHeight - 28);
-    return painter.ChangedArea().boundingRect().size();
+    return RegionOf(painter.ChangedArea()).boundingRect().size();
 }
 
 // The strip anchor's share of one core over five seconds, after one to settle.
