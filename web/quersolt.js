@@ -1,0 +1,234 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The web page's side of the slide adder: it turns the browser's events into the
+// device's input and shows the picture the device composes. The device itself
+// (its picture, its answers to presses, keys and pastes, its animations and
+// their pace) is the core, compiled to WebAssembly (quersolt-core.js and
+// quersolt-core.wasm); nothing here decides what the device does.
+//
+// Every input goes into one queue, in the order it came. The core takes it
+// from there: at once while the device rests, between the frames of an
+// automatic entry, and, during a clearing or a turning over, only the pace keys
+// until the animation ends; the rest waits for it.
+"use strict";
+
+(function () {
+  const PictureWidth = 474;
+  const PictureHeight = 672;
+
+  const canvas = document.getElementById("device");
+  const description = document.getElementById("device-description");
+  const automatic = document.getElementById("automatic");
+  const failure = document.getElementById("failure");
+  const context = canvas.getContext("2d", { alpha: false });
+
+  // Input kinds, as the core's glue reads them (WebMain.cpp).
+  const Input = { Press: 1, Move: 2, Release: 3, Key: 4, Paste: 5, Automatic: 6 };
+  const queue = [];
+  let wakeCore = null; // set while the core waits for input
+  let coreRunning = false;
+  let ready = false;
+
+  // The factor each picture pixel is drawn at: the device pixel ratio, or at a
+  // fractional ratio the largest whole factor below it.
+  function Factor() {
+    return Math.max(1, Math.floor(window.devicePixelRatio || 1));
+  }
+
+  // The canvas holds the picture at the factor, and is shown at one device
+  // pixel per canvas pixel.
+  function SizeCanvas() {
+    const factor = Factor();
+    const ratio = window.devicePixelRatio || 1;
+    if (canvas.width !== PictureWidth * factor) {
+      canvas.width = PictureWidth * factor;
+      canvas.height = PictureHeight * factor;
+    }
+    canvas.style.width = (PictureWidth * factor) / ratio + "px";
+    canvas.style.height = (PictureHeight * factor) / ratio + "px";
+    context.imageSmoothingEnabled = false;
+  }
+
+  // The whole picture at factor 1, kept so that a change of factor redraws it.
+  const picture = document.createElement("canvas");
+  picture.width = PictureWidth;
+  picture.height = PictureHeight;
+  const pictureContext = picture.getContext("2d", { alpha: false });
+
+  function ShowPicture(x, y, width, height) {
+    const factor = Factor();
+    if (factor === 1) {
+      context.drawImage(picture, x, y, width, height, x, y, width, height);
+      return;
+    }
+    context.drawImage(picture, x, y, width, height,
+                      x * factor, y * factor, width * factor, height * factor);
+  }
+
+  // Picture pixels under the pointer: the block it is in.
+  function PicturePoint(event) {
+    const box = canvas.getBoundingClientRect();
+    return [Math.floor(((event.clientX - box.left) * PictureWidth) / box.width),
+            Math.floor(((event.clientY - box.top) * PictureHeight) / box.height)];
+  }
+
+  function Enqueue(kind, a, b, text) {
+    queue.push({ kind: kind, a: a, b: b, text: text });
+    if (wakeCore !== null) {
+      const wake = wakeCore;
+      wakeCore = null;
+      wake();
+    }
+    if (ready && !coreRunning) {
+      RunCore();
+    }
+  }
+
+  // Hands the queue to the core. While an animation runs the core stays in
+  // this call, yielding to the browser between its frames.
+  function RunCore() {
+    coreRunning = true;
+    const done = Module.ccall("web_run", null, [], [], { async: true });
+    Promise.resolve(done).then(function () {
+      coreRunning = false;
+      if (queue.length > 0) {
+        RunCore();
+      }
+    });
+  }
+
+  // What the core's glue calls (WebMain.cpp).
+  const glue = {
+    // The next input, or, with `paceOnly`, the next pace key, taken out of the
+    // queue; null when there is none.
+    Take: function (paceOnly) {
+      for (let i = 0; i < queue.length; ++i) {
+        const input = queue[i];
+        if (!paceOnly || (input.kind === Input.Key && IsPaceKey(input.text))) {
+          queue.splice(i, 1);
+          return input;
+        }
+      }
+      return null;
+    },
+    // Resolves once new input has come.
+    WaitForInput: function () {
+      return new Promise(function (resolve) { wakeCore = resolve; });
+    },
+    Present: function (pixels, x, y, width, height) {
+      const bytes = new Uint8ClampedArray(Module.HEAPU8.buffer, pixels, width * height * 4);
+      pictureContext.putImageData(new ImageData(bytes, width, height), x, y);
+      ShowPicture(x, y, width, height);
+    },
+    SetTitle: function (title) { document.title = title; },
+    Describe: function (text) { description.textContent = text; },
+    ShowHand: function (hand) { canvas.style.cursor = hand ? "pointer" : "default"; },
+  };
+  window.QuersoltGlue = glue;
+
+  // The keys of the pace, which act during every animation.
+  function IsPaceKey(key) {
+    return key === "[" || key === "]" || key === "p" || key === "P" ||
+           key === "ArrowRight" || key === ".";
+  }
+  // The device's own keys besides the clipboard's, which come as the browser's
+  // copy and paste.
+  function IsDeviceKey(key) {
+    return key === "+" || key === "-" || key === "Delete" || IsPaceKey(key);
+  }
+
+  canvas.addEventListener("pointerdown", function (event) {
+    canvas.focus({ preventScroll: true });
+    // A left press (and a touch, or a pen's tip) holds the pointer until it is
+    // released, so that moves and the release come from outside the picture too.
+    if (event.button === 0) {
+      canvas.setPointerCapture(event.pointerId);
+    }
+    const [x, y] = PicturePoint(event);
+    Enqueue(Input.Press, x, y);
+    event.preventDefault();
+  });
+  canvas.addEventListener("pointermove", function (event) {
+    const [x, y] = PicturePoint(event);
+    Enqueue(Input.Move, x, y);
+  });
+  canvas.addEventListener("pointerup", function (event) {
+    const [x, y] = PicturePoint(event);
+    Enqueue(Input.Release, x, y);
+  });
+  canvas.addEventListener("contextmenu", function (event) { event.preventDefault(); });
+
+  automatic.addEventListener("change", function () {
+    Enqueue(Input.Automatic, automatic.checked ? 1 : 0, 0);
+  });
+
+  document.addEventListener("keydown", function (event) {
+    if (event.ctrlKey || event.altKey || event.metaKey || !IsDeviceKey(event.key)) {
+      return;
+    }
+    // Space and the arrows of a focused checkbox stay the checkbox's.
+    if (event.target === automatic && event.key === "ArrowRight") {
+      return;
+    }
+    Enqueue(Input.Key, 0, 0, event.key);
+    event.preventDefault();
+  });
+
+  // Ctrl+V and Shift+Insert: the browser hands over the text without asking.
+  document.addEventListener("paste", function (event) {
+    const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
+    Enqueue(Input.Paste, 0, 0, text);
+    event.preventDefault();
+  });
+  // Ctrl+C and Ctrl+Insert: the number in the windows, or nothing (while a
+  // window shows an arrow, and while the device moves).
+  document.addEventListener("copy", function (event) {
+    event.preventDefault();
+    if (!ready || coreRunning || queue.length > 0) {
+      return;
+    }
+    const number = Module.ccall("web_copy", "string", [], []);
+    if (number !== "") {
+      event.clipboardData.setData("text/plain", number);
+    }
+  });
+
+  function Fail(text) {
+    failure.textContent = text;
+    failure.hidden = false;
+    document.getElementById("form").hidden = true;
+  }
+
+  window.addEventListener("resize", function () {
+    SizeCanvas();
+    ShowPicture(0, 0, PictureWidth, PictureHeight);
+  });
+  SizeCanvas();
+
+  if (typeof WebAssembly !== "object") {
+    Fail("This browser cannot run WebAssembly, which the slide adder needs.");
+    return;
+  }
+  window.Module = {
+    onRuntimeInitialized: function () {
+      Module.ccall("web_start", null, [], []);
+      ready = true;
+      document.body.dataset.state = "ready";
+      if (queue.length > 0) {
+        RunCore();
+      }
+    },
+    onAbort: function () {
+      Fail("The slide adder could not be loaded: its WebAssembly part did not start.");
+    },
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+  };
+  const core = document.createElement("script");
+  core.src = "quersolt-core.js";
+  core.onerror = function () {
+    Fail("The slide adder could not be loaded: quersolt-core.js is missing.");
+  };
+  document.body.appendChild(core);
+})();
