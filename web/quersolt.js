@@ -29,6 +29,8 @@
   let wakeCore = null; // set while the core waits for input
   let coreRunning = false;
   let ready = false;
+  let picturesShown = 0;
+  let inputsTaken = 0;
 
   // The factor each picture pixel is drawn at: the device pixel ratio, or at a
   // fractional ratio the largest whole factor below it.
@@ -107,6 +109,7 @@
         const input = queue[i];
         if (!paceOnly || (input.kind === Input.Key && IsPaceKey(input.text))) {
           queue.splice(i, 1);
+          ++inputsTaken;
           return input;
         }
       }
@@ -120,12 +123,23 @@
       const bytes = new Uint8ClampedArray(Module.HEAPU8.buffer, pixels, width * height * 4);
       pictureContext.putImageData(new ImageData(bytes, width, height), x, y);
       ShowPicture(x, y, width, height);
+      ++picturesShown;
+      if (picturesShown === 1) {
+        performance.mark("first-picture");
+      }
     },
     SetTitle: function (title) { document.title = title; },
     Describe: function (text) { description.textContent = text; },
     ShowHand: function (hand) { canvas.style.cursor = hand ? "pointer" : "default"; },
   };
   window.QuersoltGlue = glue;
+  // For the page's tests: how many pictures the core has shown, and whether it
+  // is handling input or animating.
+  window.QuersoltPage = {
+    PicturesShown: function () { return picturesShown; },
+    InputsTaken: function () { return inputsTaken; },
+    Busy: function () { return coreRunning || queue.length > 0; },
+  };
 
   // The keys of the pace, which act during every animation.
   function IsPaceKey(key) {
