@@ -50,20 +50,21 @@ struct PageInput {
 };
 
 // clang-format off
-EM_JS(int, TakeInputFromPage, (int paceOnly, int* fields), {
+// The next input's kind (0: none) and point; its text comes by the next two.
+EM_JS(int, TakeInputFromPage, (int paceOnly, int* point), {
     const input = window.QuersoltGlue.Take(paceOnly !== 0);
     if (input === null) {
         return 0;
     }
-    HEAP32[fields >> 2] = input.kind;
-    HEAP32[(fields >> 2) + 1] = input.a | 0;
-    HEAP32[(fields >> 2) + 2] = input.b | 0;
-    const text = input.text || "";
-    const length = lengthBytesUTF8(text) + 1;
-    const copy = _malloc(length);
-    stringToUTF8(text, copy, length);
-    HEAP32[(fields >> 2) + 3] = copy;
-    return 1;
+    HEAP32[point >> 2] = input.a | 0;
+    HEAP32[(point >> 2) + 1] = input.b | 0;
+    return input.kind;
+});
+EM_JS(int, TakenTextLength, (), {
+    return lengthBytesUTF8(window.QuersoltGlue.TakenText());
+});
+EM_JS(void, CopyTakenText, (char* buffer, int size), {
+    stringToUTF8(window.QuersoltGlue.TakenText(), buffer, size);
 });
 EM_ASYNC_JS(void, WaitForInputFromPage, (), {
     await window.QuersoltGlue.WaitForInput();
@@ -83,14 +84,15 @@ EM_JS(void, ShowHandOnPage, (int hand), {
 // clang-format on
 
 std::optional<PageInput> TakeInput(bool paceOnly) {
-    int fields[4] = {};
-    if (TakeInputFromPage(paceOnly ? 1 : 0, fields) == 0) {
+    int point[2] = {};
+    const int kind = TakeInputFromPage(paceOnly ? 1 : 0, point);
+    if (kind == 0) {
         return std::nullopt;
     }
-    PageInput input{static_cast<InputKind>(fields[0]), fields[1], fields[2], {}};
-    char* text = reinterpret_cast<char*>(fields[3]);
-    input.text = text;
-    free(text);
+    PageInput input{static_cast<InputKind>(kind), point[0], point[1], {}};
+    std::vector<char> text(std::size_t(TakenTextLength()) + 1);
+    CopyTakenText(text.data(), int(text.size()));
+    input.text = text.data();
     return input;
 }
 
@@ -178,6 +180,7 @@ public:
     }
 
     AnimationPace& Pace() { return host_.Pace(); }
+    const DeviceState& State() const { return state_; }
 
 private:
     void Handle(const PageInput& input) {

@@ -101,6 +101,7 @@
   }
 
   // What the core's glue calls (WebMain.cpp).
+  let taken = null;
   const glue = {
     // The next input, or, with `paceOnly`, the next pace key, taken out of the
     // queue; null when there is none.
@@ -110,11 +111,14 @@
         if (!paceOnly || (input.kind === Input.Key && IsPaceKey(input.text))) {
           queue.splice(i, 1);
           ++inputsTaken;
+          taken = input;
           return input;
         }
       }
       return null;
     },
+    // The text of the input taken last: a key's name, a pasted text.
+    TakenText: function () { return (taken && taken.text) || ""; },
     // Resolves once new input has come.
     WaitForInput: function () {
       return new Promise(function (resolve) { wakeCore = resolve; });
