@@ -40,7 +40,15 @@ constexpr const char* Caption = "Tavimor-Quersolt";
 constexpr std::chrono::milliseconds FrameHold{5};
 
 // The kinds of input the page's script queues, as it numbers them.
-enum class InputKind { None = 0, Press = 1, Move = 2, Release = 3, Key = 4, Paste = 5, Automatic = 6 };
+enum class InputKind {
+    None = 0,
+    Press = 1,
+    Move = 2,
+    Release = 3,
+    Key = 4,
+    Paste = 5,
+    Automatic = 6
+};
 
 struct PageInput {
     InputKind kind = InputKind::None;
@@ -140,7 +148,9 @@ private:
 
 class WebPage {
 public:
-    WebPage() { host_.Pace().OnNoteChanged = [this] { ShowPaceInTitle(); }; }
+    WebPage() {
+        host_.Pace().OnNoteChanged = [this] { ShowPaceInTitle(); };
+    }
 
     void Start() {
         ApplyStartValues(state_);
@@ -151,8 +161,8 @@ public:
     // Composes the device and hands the part that changed to the page.
     void Paint() {
         const Canvas& picture = painter_.Paint(state_, PictureWidth, PictureHeight);
-        const QRect changed =
-            shown_ ? painter_.ChangedArea().boundingRect() : QRect(0, 0, PictureWidth, PictureHeight);
+        const QRect changed = shown_ ? painter_.ChangedArea().boundingRect()
+                                     : QRect(0, 0, PictureWidth, PictureHeight);
         shown_ = true;
         colours_ = &picture;
         if (!changed.isEmpty()) {
