@@ -37,7 +37,7 @@ constexpr const char* Caption = "Tavimor-Quersolt";
 
 // How long each animation frame stays on the screen at the device's own pace,
 // as on the desktop.
-constexpr std::chrono::milliseconds FrameHold{5};
+constexpr std::chrono::milliseconds OwnPaceFrameHold{5};
 
 // The kinds of input the page's script queues, as it numbers them.
 enum class InputKind {
@@ -125,7 +125,7 @@ class WebPage;
 // The browser as the host of the device's animations.
 class PageHost : public AnimationHost {
 public:
-    explicit PageHost(WebPage& page) : AnimationHost(FrameHold), page_(page) {}
+    explicit PageHost(WebPage& page) : AnimationHost(OwnPaceFrameHold), page_(page) {}
 
     void Repaint() override;
     // Between the frames of an automatic entry: everything that has come.

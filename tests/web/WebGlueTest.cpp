@@ -190,7 +190,7 @@ TEST_F(WebGlue, ClearingDuringAnEntryClearsAndTheEntryGoesOn) {
 }
 
 TEST_F(WebGlue, PastesAreTheCoresToRefuse) {
-    for (const std::string text : {std::string(1025, '1'), std::string("29G3"), std::string()}) {
+    for (const std::string& text : {std::string(1025, '1'), std::string("29G3"), std::string()}) {
         page_.queue.push_back({InputKind::Paste, 0, 0, text});
         web_run();
         EXPECT_EQ(page_.description, "Addition, 0") << text.size();
