@@ -44,6 +44,11 @@ void Step(TForm1& form, const QJsonObject& step) {
     const int x = point.at(0).toInt();
     const int y = point.at(1).toInt();
     const QString kind = step.begin().key();
+    // A pointer comes to where it presses or lets go, as the browser's does.
+    if (kind == QLatin1String("click") || kind == QLatin1String("press") ||
+        kind == QLatin1String("release")) {
+        form.PB11MouseMove({}, x, y);
+    }
     if (kind == QLatin1String("click")) {
         form.PB11MouseDown(Qt::LeftButton, {}, x, y);
         form.PB11MouseUp(Qt::LeftButton, {}, x, y);

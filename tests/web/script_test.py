@@ -15,7 +15,9 @@ import sys
 import tempfile
 import unittest
 
+from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -86,6 +88,16 @@ class ScriptTest(unittest.TestCase):
                 for kind, x, y, _ in presses:
                     self.assertLessEqual(abs(x - 402), 1, (scale, x))
                     self.assertLessEqual(abs(y - 347), 1, (scale, y))
+
+    def test_a_tap_is_a_press_and_a_release(self):
+        driver = self.open()
+        actions = ActionBuilder(driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"),
+                                duration=0)
+        actions.pointer_action.move_to_location(236, 558).pointer_down().pointer_up()
+        actions.perform()
+        taken = self.taken(driver, 2)
+        self.assertEqual([t for t in taken if t[0] != MOVE],
+                         [[PRESS, 236, 558, ""], [RELEASE, 236, 558, ""]])
 
     def test_a_drag_holds_the_pointer_outside_the_picture(self):
         driver = self.open()
