@@ -181,12 +181,9 @@
     Enqueue(Input.Automatic, automatic.checked ? 1 : 0, 0);
   });
 
+  // Wherever the focus is in the page, on the device or on the checkbox.
   document.addEventListener("keydown", function (event) {
     if (event.ctrlKey || event.altKey || event.metaKey || !IsDeviceKey(event.key)) {
-      return;
-    }
-    // Space and the arrows of a focused checkbox stay the checkbox's.
-    if (event.target === automatic && event.key === "ArrowRight") {
       return;
     }
     Enqueue(Input.Key, 0, 0, event.key);
