@@ -3,6 +3,8 @@
 
 #include "TForm1.h"
 
+#include "PictureImage.h"
+
 #include "AnimationKeys.h"
 #include "DeviceAccessibility.h"
 #include "ScaledCheckStyle.h"
@@ -406,5 +408,5 @@ void TForm1::PB11MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
 void TForm1::PB11Paint() {
     const int scale = PB11->Scale();
     const Canvas& picture = painter_.Paint(state_, PB11->width() / scale, PB11->height() / scale);
-    PB11->Present(picture.Image(), painter_.ChangedArea());
+    PB11->Present(ImageOf(picture.Image()), RegionOf(painter_.ChangedArea()));
 }

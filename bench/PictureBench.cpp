@@ -7,6 +7,7 @@
 #include "DevicePicture.h"
 #include "DeviceState.h"
 #include "TPaintBox.h"
+#include "PictureImage.h"
 
 #include <QApplication>
 #include <QImage>
@@ -46,7 +47,7 @@ void ComposeFrames(benchmark::State& run, DeviceState state) {
     QImage screen(Width, Height, QImage::Format_RGB32);
     for (auto _ : run) {
         state.ResetLift = state.ResetLift == 0 ? 1 : 0;
-        Show(painter.Paint(state, Width, Height).Image(), screen);
+        Show(ImageOf(painter.Paint(state, Width, Height).Image()), screen);
         benchmark::DoNotOptimize(screen.constBits());
     }
 }
@@ -85,13 +86,13 @@ void BM_SlideFrame(benchmark::State& run) {
     TPaintBox box;
     DeviceState state = AtRest();
     state.SliderValue.fill(15);
-    box.Present(painter.Paint(state, Width, Height).Image());
+    box.Present(ImageOf(painter.Paint(state, Width, Height).Image()));
     int offset = 0;
     for (auto _ : run) {
         offset = (offset + 3) % 60;
         state.SliderOffset[4] = -offset;
         const Canvas& picture = painter.Paint(state, Width, Height);
-        box.Present(picture.Image(), painter.ChangedArea());
+        box.Present(ImageOf(picture.Image()), RegionOf(painter.ChangedArea()));
         benchmark::DoNotOptimize(box.Picture().constBits());
     }
 }

@@ -4,9 +4,7 @@
 #include "Canvas.h"
 
 #include "CopyBytes.h"
-
-#include <QPainter>
-#include <QPainterPath>
+#include "RoundShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +14,17 @@
 
 namespace {
 
-QRgb ToQRgb(Colour colour) {
-    return qRgb(colour.Red, colour.Green, colour.Blue);
+constexpr int Alpha(PixelValue pixel) {
+    return int(pixel >> 24);
 }
-
-Colour FromQRgb(QRgb pixel) {
-    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+constexpr int Red(PixelValue pixel) {
+    return int((pixel >> 16) & 0xffu);
+}
+constexpr int Green(PixelValue pixel) {
+    return int((pixel >> 8) & 0xffu);
+}
+constexpr int Blue(PixelValue pixel) {
+    return int(pixel & 0xffu);
 }
 
 // Which source pixels land on each destination pixel along one axis of a
@@ -39,14 +42,14 @@ struct SourceRun {
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void GatherPairs(QRgb* __restrict out, const QRgb* __restrict source, const int* __restrict first,
+void GatherPairs(PixelValue* __restrict out, const PixelValue* __restrict source, const int* __restrict first,
                  const int* __restrict last, int count) {
     for (int d = 0; d < count; ++d) {
         out[d] = source[first[d]] & source[last[d]];
     }
 }
 
-void AndInto(QRgb* pixels, int from, int to, QRgb value) {
+void AndInto(PixelValue* pixels, int from, int to, PixelValue value) {
     for (int i = from; i < to; ++i) {
         pixels[i] &= value;
     }
@@ -65,8 +68,8 @@ std::vector<SourceRun> MapAxis(int destinationLength, int sourceLength) {
 } // namespace
 
 Canvas::Canvas(int width, int height, TextCache* sharedText)
-    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32), text_(sharedText) {
-    image_.fill(ToQRgb(Colours::White));
+    : image_(width, height), text_(sharedText) {
+    image_.Fill(ToPixel(Colours::White));
     if (text_ == nullptr) {
         ownText_ = std::make_unique<TextCache>();
         text_ = ownText_.get();
@@ -75,19 +78,19 @@ Canvas::Canvas(int width, int height, TextCache* sharedText)
 
 Canvas::~Canvas() = default;
 
-// Keeps the picture's memory when it has the size asked for and nobody else
-// holds it; its pixels are then whatever they were.
+// Keeps the picture's memory when it has the size asked for; its pixels are
+// then whatever they were.
 void Canvas::UseSize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (image_.width() != width || image_.height() != height || !image_.isDetached()) {
-        image_ = QImage(width, height, QImage::Format_RGB32);
+    if (image_.Width() != width || image_.Height() != height) {
+        image_ = PixelBuffer(width, height);
     }
 }
 
 void Canvas::Reset(int width, int height) {
     UseSize(width, height);
-    image_.fill(ToQRgb(Colours::White));
+    image_.Fill(ToPixel(Colours::White));
     ResetTools();
 }
 
@@ -104,18 +107,19 @@ void Canvas::ResetAround(int width, int height, int coveredLeft, int coveredRigh
 
 void Canvas::ResetFrom(const Canvas& background) {
     UseSize(background.Width(), background.Height());
-    CopyBytes(image_.bits(), background.image_.constBits(), image_.sizeInBytes());
+    CopyBytes(image_.Data(), background.image_.Data(), image_.SizeInBytes());
     ResetTools();
 }
 
-void Canvas::RestoreArea(const Canvas& background, const QRect& area) {
-    const QRect inside = area & image_.rect() & background.image_.rect();
-    if (inside.isEmpty()) {
+void Canvas::RestoreArea(const Canvas& background, const PixelArea& area) {
+    const PixelArea inside =
+        area.Intersected(image_.Area()).Intersected(background.image_.Area());
+    if (inside.IsEmpty()) {
         return;
     }
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(background.image_.constScanLine(y));
-        CopyBytes(Row(y) + inside.left(), from + inside.left(), inside.width() * sizeof(QRgb));
+    for (int y = inside.Top; y < inside.Bottom; ++y) {
+        CopyBytes(Row(y) + inside.Left, background.image_.Row(y) + inside.Left,
+                  inside.Width() * sizeof(PixelValue));
     }
 }
 
@@ -131,19 +135,13 @@ void Canvas::SetReservedColours(std::vector<Colour> colours) {
     reserved_.clear();
     reservedRed_.fill(false);
     for (const Colour colour : colours) {
-        reserved_.push_back(ToQRgb(colour));
+        reserved_.push_back(ToPixel(colour));
         reservedRed_[colour.Red] = true;
     }
 }
 
 // ---------------------------------------------------------------------------
 // Pixels and spans
-
-// Asking the image for its bits each time keeps a picture that somebody holds a
-// copy of from being changed behind their back: the image detaches first.
-QRgb* Canvas::Row(int y) {
-    return reinterpret_cast<QRgb*>(image_.bits() + std::ptrdiff_t(y) * image_.bytesPerLine());
-}
 
 void Canvas::FillSpan(int y, int x1, int x2, Colour colour) {
     if (y < 0 || y >= Height()) {
@@ -154,8 +152,8 @@ void Canvas::FillSpan(int y, int x1, int x2, Colour colour) {
     if (x1 >= x2) {
         return;
     }
-    QRgb* line = Row(y);
-    std::fill(line + x1, line + x2, ToQRgb(colour));
+    PixelValue* line = Row(y);
+    std::fill(line + x1, line + x2, ToPixel(colour));
 }
 
 void Canvas::FillColumn(int x, int y1, int y2, Colour colour) {
@@ -167,9 +165,9 @@ void Canvas::FillColumn(int x, int y1, int y2, Colour colour) {
     if (y1 >= y2) {
         return;
     }
-    const std::ptrdiff_t stride = image_.bytesPerLine() / std::ptrdiff_t(sizeof(QRgb));
-    QRgb* pixel = Row(y1) + x;
-    const QRgb value = ToQRgb(colour);
+    const std::ptrdiff_t stride = image_.Width();
+    PixelValue* pixel = Row(y1) + x;
+    const PixelValue value = ToPixel(colour);
     for (int y = y1; y < y2; ++y, pixel += stride) {
         *pixel = value;
     }
@@ -183,9 +181,9 @@ void Canvas::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
     if (x1 >= x2 || y1 >= y2) {
         return;
     }
-    const QRgb value = ToQRgb(colour);
+    const PixelValue value = ToPixel(colour);
     for (int y = y1; y < y2; ++y) {
-        QRgb* line = Row(y);
+        PixelValue* line = Row(y);
         std::fill(line + x1, line + x2, value);
     }
 }
@@ -194,14 +192,14 @@ void Canvas::PutPixel(int x, int y, Colour colour) {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
         return;
     }
-    Row(y)[x] = ToQRgb(colour);
+    Row(y)[x] = ToPixel(colour);
 }
 
 std::optional<Colour> Canvas::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
         return std::nullopt;
     }
-    return FromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+    return FromPixel(image_.Row(y)[x]);
 }
 
 // ---------------------------------------------------------------------------
@@ -269,7 +267,7 @@ std::vector<std::pair<int, int>> EllipseSpans(int w, int h) {
     for (int j = 0; j < (h + 1) / 2; ++j) {
         const double dy = (j + 0.5 - b) / b;
         const double halfWidth = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        // Pixel i is in when |i + 0.5 - a| <= halfWidth.
+        // PixelValue i is in when |i + 0.5 - a| <= halfWidth.
         int left = int(std::ceil(a - halfWidth - 0.5));
         if (j == (h - 1) / 2) {
             left = 0; // the widest row reaches both sides of the box
@@ -308,15 +306,16 @@ void Canvas::SymmetricEllipse(int left, int top, int w, int h) {
     }
 }
 
-void Canvas::PreparePainter(QPainter& painter) const {
-    painter.setRenderHint(QPainter::Antialiasing, false);
+void Canvas::FillRuns(const ShapeRuns& runs, Colour colour) {
+    for (const ShapeRun& run : runs) {
+        FillSpan(run.Y, run.Left, run.Right, colour);
+    }
 }
 
-// Rounded and wide-pen shapes go through QPainter without smoothing. Its aliased
-// rasteriser fills the pixels whose centres lie inside a figure and puts a
-// one-pixel outline on the pixels the outline's coordinates name, so the figure
-// whose outline runs through the pixels x1 and x2 - 1 covers x1 .. x2 - 1, and
-// its fill alone x1 .. x2 - 2. A wide pen is stroked centred on the same outline.
+// Rounded and wide-pen shapes, unsmoothed: the figure whose outline runs through
+// the pixels x1 and x2 - 1 covers x1 .. x2 - 1, and its fill alone x1 .. x2 - 2.
+// A one-pixel pen lies on the outline's pixels; a wide pen is centred on the
+// outline, round-ended and round-joined (RoundShapes.h has the rules).
 void Canvas::PaintShape(Shape shape, int x1, int y1, int x2, int y2, int cornerWidth,
                         int cornerHeight) {
     if (x2 < x1) {
@@ -325,28 +324,25 @@ void Canvas::PaintShape(Shape shape, int x1, int y1, int x2, int y2, int cornerW
     if (y2 < y1) {
         std::swap(y1, y2);
     }
-    const QRectF outline(x1, y1, x2 - 1 - x1, y2 - 1 - y1);
-    QPainterPath path;
+    RoundOutline outline{double(x1), double(y1), double(x2 - 1), double(y2 - 1), 0.0, 0.0};
     switch (shape) {
     case Shape::Rectangle:
-        path.addRect(outline);
         break;
     case Shape::RoundRect:
-        path.addRoundedRect(outline, cornerWidth / 2.0, cornerHeight / 2.0);
+        outline.RadiusX = cornerWidth / 2.0;
+        outline.RadiusY = cornerHeight / 2.0;
         break;
     case Shape::Ellipse:
-        path.addEllipse(outline);
+        outline.RadiusX = (x2 - 1 - x1) / 2.0;
+        outline.RadiusY = (y2 - 1 - y1) / 2.0;
         break;
     }
-
-    QPainter painter(&image_);
-    PreparePainter(painter);
     if (Brush.IsSolid()) {
-        painter.fillPath(path, QColor(ToQRgb(Brush.Color())));
+        FillRuns(FilledShape(outline), Brush.Color());
     }
     if (Pen.Style == PenStyle::Solid) {
-        painter.strokePath(path, QPen(QColor(ToQRgb(Pen.Color)), std::max(Pen.Width, 1),
-                                      Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        FillRuns(Pen.Width > 1 ? WideOutline(outline, Pen.Width) : ThinOutline(outline),
+                 Pen.Color);
     }
 }
 
@@ -361,11 +357,7 @@ void Canvas::MoveTo(int x, int y) {
 void Canvas::LineTo(int x, int y) {
     if (Pen.Style == PenStyle::Solid) {
         if (Pen.Width > 1) {
-            QPainter painter(&image_);
-            PreparePainter(painter);
-            painter.setPen(QPen(QColor(ToQRgb(Pen.Color)), Pen.Width, Qt::SolidLine, Qt::RoundCap,
-                                Qt::RoundJoin));
-            painter.drawLine(QPointF(penX_, penY_), QPointF(x, y));
+            FillRuns(WideLine(penX_, penY_, x, y, Pen.Width), Pen.Color);
         } else {
             ThinLine(penX_, penY_, x, y);
         }
@@ -417,26 +409,26 @@ void Canvas::ThinLine(int x1, int y1, int x2, int y2) {
 // ---------------------------------------------------------------------------
 // Text
 
-int Canvas::TextWidth(const QString& text) {
+int Canvas::TextWidth(std::u32string_view text) {
     return text_->Width(Font, text);
 }
 
-int Canvas::TextHeight(const QString& text) {
-    Q_UNUSED(text); // every text of one font has the same cell height
+int Canvas::TextHeight([[maybe_unused]] std::u32string_view text) {
+    // Every text of one font has the same cell height.
     return text_->Height(Font);
 }
 
-std::pair<int, int> Canvas::TextInkRows(const QString& text) {
+std::pair<int, int> Canvas::TextInkRows(std::u32string_view text) {
     // A row counts when some pixel of it is at least half ink: the faint edge
     // of a smoothed glyph does not.
     constexpr int HalfInk = 128;
     const TextCache::Stamp& stamp = text_->StampFor(Font, text);
     int first = -1;
     int last = -1;
-    for (int row = 0; row < stamp.Image.height(); ++row) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(stamp.Image.constScanLine(row));
-        if (std::any_of(pixels, pixels + stamp.Image.width(),
-                        [](QRgb pixel) { return qAlpha(pixel) >= HalfInk; })) {
+    for (int row = 0; row < stamp.Height; ++row) {
+        const PixelValue* pixels = stamp.Pixels + std::ptrdiff_t(row) * stamp.Width;
+        if (std::any_of(pixels, pixels + stamp.Width,
+                        [](PixelValue pixel) { return Alpha(pixel) >= HalfInk; })) {
             first = first < 0 ? row : first;
             last = row;
         }
@@ -444,26 +436,26 @@ std::pair<int, int> Canvas::TextInkRows(const QString& text) {
     if (first < 0) {
         return {0, -1};
     }
-    return {stamp.Offset.y() + first, stamp.Offset.y() + last};
+    return {stamp.Top + first, stamp.Top + last};
 }
 
 bool Canvas::HasCharacter(char32_t character) {
     return text_->HasCharacter(Font, character);
 }
 
-QString Canvas::ResolvedFamily() {
+std::string_view Canvas::ResolvedFamily() {
     return text_->ResolvedFamily(Font);
 }
 
-void Canvas::TextOut(int x, int y, const QString& text) {
+void Canvas::TextOut(int x, int y, std::u32string_view text) {
     if (Brush.IsSolid()) {
         FillBox(x, y, x + TextWidth(text), y + TextHeight(text), Brush.Color());
     }
     StampText(x, y, text_->StampFor(Font, text));
 }
 
-bool Canvas::IsReserved(QRgb pixel) const {
-    return reservedRed_[qRed(pixel)] &&
+bool Canvas::IsReserved(PixelValue pixel) const {
+    return reservedRed_[Red(pixel)] &&
            std::find(reserved_.begin(), reserved_.end(), pixel) != reserved_.end();
 }
 
@@ -472,29 +464,33 @@ bool Canvas::IsReserved(QRgb pixel) const {
 // exactly; such a pixel is moved one step of red, which no eye tells apart.
 // Pixels the text does not touch are left alone.
 void Canvas::StampText(int x, int y, const TextCache::Stamp& stamp) {
-    const QPoint origin = QPoint(x, y) + stamp.Offset;
-    const QRect area = QRect(origin, stamp.Image.size()).intersected(image_.rect());
-    const QPoint from = area.topLeft() - origin;
-    for (int row = 0; row < area.height(); ++row) {
-        QRgb* line = Row(area.top() + row) + area.left();
-        const auto* ink =
-            reinterpret_cast<const QRgb*>(stamp.Image.constScanLine(from.y() + row)) + from.x();
-        for (int column = 0; column < area.width(); ++column) {
-            const QRgb source = ink[column];
-            const int alpha = qAlpha(source);
+    const int originX = x + stamp.Left;
+    const int originY = y + stamp.Top;
+    const PixelArea area =
+        PixelArea{originX, originY, originX + stamp.Width, originY + stamp.Height}.Intersected(
+            image_.Area());
+    if (area.IsEmpty()) {
+        return;
+    }
+    for (int row = area.Top; row < area.Bottom; ++row) {
+        PixelValue* line = Row(row);
+        const PixelValue* ink = stamp.Pixels + std::ptrdiff_t(row - originY) * stamp.Width - originX;
+        for (int column = area.Left; column < area.Right; ++column) {
+            const PixelValue source = ink[column];
+            const int alpha = Alpha(source);
             if (alpha == 0) {
                 continue;
             }
-            const QRgb old = line[column];
+            const PixelValue old = line[column];
             const int keep = 255 - alpha;
             const auto blend = [keep](int inked, int ground) {
                 return inked + (ground * keep + 127) / 255;
             };
-            QRgb pixel = qRgb(blend(qRed(source), qRed(old)), blend(qGreen(source), qGreen(old)),
-                              blend(qBlue(source), qBlue(old)));
+            PixelValue pixel = ToPixel(RGB(blend(Red(source), Red(old)), blend(Green(source), Green(old)),
+                                      blend(Blue(source), Blue(old))));
             while (pixel != old && IsReserved(pixel)) {
-                const int red = qRed(pixel);
-                pixel = qRgb(red < 255 ? red + 1 : red - 1, qGreen(pixel), qBlue(pixel));
+                const int red = Red(pixel);
+                pixel = ToPixel(RGB(red < 255 ? red + 1 : red - 1, Green(pixel), Blue(pixel)));
             }
             line[column] = pixel;
         }
@@ -518,11 +514,11 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
     const std::vector<SourceRun> rows = MapAxis(std::abs(height), sourceHeight);
     const std::vector<SourceRun> columns = MapAxis(columnCount, sourceWidth);
 
-    const QRgb white = ToQRgb(Colours::White);
+    const PixelValue white = ToPixel(Colours::White);
     const int insideFrom = std::clamp(-from.Left, 0, sourceWidth);
     const int insideTo = std::clamp(source.Width() - from.Left, insideFrom, sourceWidth);
     const bool wholeRowsInside = insideFrom == 0 && insideTo == sourceWidth;
-    std::vector<QRgb> combined(sourceWidth);
+    std::vector<PixelValue> combined(sourceWidth);
 
     // The first and last source column of each destination column, in the
     // destination's order: a mirrored copy takes the runs from the other end.
@@ -547,21 +543,19 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
         // AND together the source rows that fall on this destination row; pixels
         // outside the source read as white. A single row inside the source is
         // read where it lies.
-        const QRgb* sourceRow = nullptr;
+        const PixelValue* sourceRow = nullptr;
         const int firstRow = from.Top + rows[r].First;
         if (rows[r].Count == 1 && wholeRowsInside && firstRow >= 0 && firstRow < source.Height()) {
-            sourceRow =
-                reinterpret_cast<const QRgb*>(source.image_.constScanLine(firstRow)) + from.Left;
+            sourceRow = source.image_.Row(firstRow) + from.Left;
         } else {
-            std::fill(combined.begin(), combined.end(), ~QRgb(0));
+            std::fill(combined.begin(), combined.end(), ~PixelValue(0));
             for (int k = 0; k < rows[r].Count; ++k) {
                 const int sy = firstRow + k;
                 if (sy < 0 || sy >= source.Height()) {
                     AndInto(combined.data(), 0, sourceWidth, white);
                     continue;
                 }
-                const auto* line =
-                    reinterpret_cast<const QRgb*>(source.image_.constScanLine(sy)) + from.Left;
+                const PixelValue* line = source.image_.Row(sy) + from.Left;
                 AndInto(combined.data(), 0, insideFrom, white);
                 for (int sx = insideFrom; sx < insideTo; ++sx) {
                     combined[sx] &= line[sx];
@@ -571,7 +565,7 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
             sourceRow = combined.data();
         }
         // ... then the source columns that fall on each destination column.
-        QRgb* line = Row(y);
+        PixelValue* line = Row(y);
         if (longestRun <= 2) {
             // At most two source pixels per destination pixel, as in all but the
             // narrowest frames of a turning over: a straight gather.
@@ -579,7 +573,7 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
                         lastOf.data() + firstD, endD - firstD);
         } else {
             for (int d = firstD; d < endD; ++d) {
-                QRgb pixel = sourceRow[firstOf[d]];
+                PixelValue pixel = sourceRow[firstOf[d]];
                 for (int sx = firstOf[d] + 1; sx <= lastOf[d]; ++sx) {
                     pixel &= sourceRow[sx];
                 }
@@ -590,13 +584,15 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
 }
 
 void Canvas::Draw(int x, int y, const Canvas& picture) {
-    if (x == 0 && y == 0 && picture.image_.size() == image_.size() &&
-        picture.image_.format() == image_.format()) {
+    if (x == 0 && y == 0 && picture.Width() == Width() && picture.Height() == Height()) {
         // The whole picture replaced: the common case, a plain copy.
-        CopyBytes(image_.bits(), picture.image_.constBits(), image_.sizeInBytes());
+        CopyBytes(image_.Data(), picture.image_.Data(), image_.SizeInBytes());
         return;
     }
-    QPainter painter(&image_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(x, y), picture.image_);
+    const PixelArea area =
+        PixelArea{x, y, x + picture.Width(), y + picture.Height()}.Intersected(image_.Area());
+    for (int row = area.Top; row < area.Bottom; ++row) {
+        CopyBytes(Row(row) + area.Left, picture.image_.Row(row - y) + (area.Left - x),
+                  std::size_t(area.Width()) * sizeof(PixelValue));
+    }
 }

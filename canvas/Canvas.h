@@ -5,26 +5,20 @@
 
 #include "Colour.h"
 #include "DrawingTools.h"
+#include "PixelArea.h"
+#include "PixelBuffer.h"
+#include "RoundShapes.h"
 #include "TextCache.h"
-
-#include <QImage>
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-class QPainter;
-
-// A rectangle by its edges, right and bottom excluded: (0, 0, 474, 672) is the
-// whole paint box. Right < Left asks a copy for a mirror image.
-struct CanvasRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-};
+// The areas of a stretched copy: Right < Left asks for a mirror image.
+using CanvasRect = PixelArea;
 
 // An off-screen picture with the pixel conventions the device's drawing is
 // written against: the operations of a classic Windows canvas, with the same
@@ -46,8 +40,9 @@ struct CanvasRect {
 // Everything is clipped to the picture. A fresh canvas is white, with a solid
 // black one-pixel pen and a solid white brush.
 //
-// Text is drawn smoothed, from the ready-made glyphs of a TextCache; a canvas
-// given none keeps its own. The pointer handlers recognise the device's parts by a
+// Text is drawn smoothed, from the ready text pictures of a TextCache; a canvas
+// given none keeps its own. Rounded rectangles and wide pens are rasterised
+// here too (RoundShapes.h): the picture needs no toolkit and no font. The pointer handlers recognise the device's parts by a
 // few reserved colours; the smoothed edge of a glyph must never come out in one
 // of them, so any text pixel that would is moved one step of red away from it.
 class Canvas {
@@ -70,12 +65,12 @@ public:
     void ResetAround(int width, int height, int coveredLeft, int coveredRight);
     // Copies the pixels of an area from a picture of the same size, leaving the
     // drawing tools as they are.
-    void RestoreArea(const Canvas& background, const QRect& area);
+    void RestoreArea(const Canvas& background, const PixelArea& area);
     // Exchanges the pictures of two canvases, nothing else.
-    void SwapPixels(Canvas& other) { image_.swap(other.image_); }
+    void SwapPixels(Canvas& other) { std::swap(image_, other.image_); }
 
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    int Width() const { return image_.Width(); }
+    int Height() const { return image_.Height(); }
 
     CanvasPen Pen;
     CanvasBrush Brush;
@@ -90,30 +85,30 @@ public:
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
 
-    void TextOut(int x, int y, const QString& text);
-    int TextWidth(const QString& text);
-    int TextHeight(const QString& text);
+    void TextOut(int x, int y, std::u32string_view text);
+    int TextWidth(std::u32string_view text);
+    int TextHeight(std::u32string_view text);
     // The rows the text's ink covers at least half, first and last, counted
     // from the top of its cell; (0, -1) for a text without ink.
-    std::pair<int, int> TextInkRows(const QString& text);
+    std::pair<int, int> TextInkRows(std::u32string_view text);
     // Whether the current font's face has a glyph for the character, and which
     // installed family the font's name resolves to.
     bool HasCharacter(char32_t character);
-    QString ResolvedFamily();
+    std::string_view ResolvedFamily();
 
     void CopyRect(const CanvasRect& destination, const Canvas& source, const CanvasRect& from);
     void Draw(int x, int y, const Canvas& picture);
 
     // The colour of a pixel, or nothing outside the picture.
     std::optional<Colour> Pixel(int x, int y) const;
-    const QImage& Image() const { return image_; }
+    const PixelBuffer& Image() const { return image_; }
 
 private:
     enum class Shape { Rectangle, RoundRect, Ellipse };
 
     void UseSize(int width, int height);
     void ResetTools();
-    QRgb* Row(int y);                                      // the picture's own pixels, writable
+    PixelValue* Row(int y) { return image_.Row(y); }
     void FillSpan(int y, int x1, int x2, Colour colour);   // columns x1 .. x2 - 1
     void FillColumn(int x, int y1, int y2, Colour colour); // rows y1 .. y2 - 1
     void FillBox(int x1, int y1, int x2, int y2, Colour colour);
@@ -121,14 +116,14 @@ private:
     void ThinLine(int x1, int y1, int x2, int y2);
     void SymmetricEllipse(int left, int top, int width, int height);
     void PaintShape(Shape shape, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
-    void PreparePainter(QPainter& painter) const;
+    void FillRuns(const ShapeRuns& runs, Colour colour);
     void StampText(int x, int y, const TextCache::Stamp& stamp);
-    bool IsReserved(QRgb pixel) const;
+    bool IsReserved(PixelValue pixel) const;
 
-    QImage image_;
+    PixelBuffer image_;
     int penX_ = 0;
     int penY_ = 0;
-    std::vector<QRgb> reserved_;
+    std::vector<PixelValue> reserved_;
     std::array<bool, 256> reservedRed_{}; // quick test: a reserved colour has this red
     std::unique_ptr<TextCache> ownText_;
     TextCache* text_ = nullptr;

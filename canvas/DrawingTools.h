@@ -5,7 +5,7 @@
 
 #include "Colour.h"
 
-#include <QString>
+#include <string>
 
 // The pen, brush and font of a canvas. Like the drawing tools of a classic
 // Windows canvas they stay in force until changed, so a drawing routine sets
@@ -44,7 +44,7 @@ private:
 // Text. Size is in points at 96 dots per inch: 28 points are 37 pixels high,
 // 18 points 24, 12 points 16, 10 points 13.
 struct CanvasFont {
-    QString Name = QStringLiteral("Arial");
+    std::string Name = "Arial";
     int Size = 8;
     bool Bold = false;
     Colour Color = Colours::Black;

@@ -4,64 +4,63 @@
 #pragma once
 
 #include "DrawingTools.h"
+#include "TextPictures.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QImage>
-#include <QPoint>
-#include <QString>
-
-#include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
-// Ready-made text for a canvas. The device writes the same few dozen short texts
-// in every frame (the scales alone are 128 numerals), and measuring, laying out
-// and rasterising glyphs costs far more than putting finished pixels down. So
-// each text is measured and rendered once per font and colour, smoothed, as an
-// image with alpha, and stamped onto the picture from then on.
+// The lettering a canvas writes, found among the ready text pictures
+// (TextPictures.h). The device writes the same few dozen short texts in every
+// frame (the scales alone are 128 numerals), so each text, once found, is
+// remembered per font and colour.
 //
-// A cache serves any number of canvases; it keeps what it rendered until it is
-// destroyed.
+// A text the pictures do not hold (a face, size, colour or text the device
+// never writes) has no width and no ink.
+//
+// A cache serves any number of canvases.
 class TextCache {
 public:
-    // A rendered text: Image (premultiplied ARGB) belongs with its top left corner
-    // at Offset from the top left corner of the text's cell.
+    // A text's pixels (premultiplied 0xAARRGGBB, row by row), with their top
+    // left corner at (Left, Top) from the top left corner of the text's cell.
     struct Stamp {
-        QImage Image;
-        QPoint Offset;
+        const std::uint32_t* Pixels = nullptr;
+        int Width = 0;
+        int Height = 0;
+        int Left = 0;
+        int Top = 0;
     };
 
-    const Stamp& StampFor(const CanvasFont& font, const QString& text);
+    const Stamp& StampFor(const CanvasFont& font, std::u32string_view text);
     // The size of the text's cell, in pixels.
-    int Width(const CanvasFont& font, const QString& text);
+    int Width(const CanvasFont& font, std::u32string_view text);
     int Height(const CanvasFont& font);
     // Whether the face the font resolves to has a glyph for the character, and
-    // which installed family that face is.
+    // which family that face is.
     bool HasCharacter(const CanvasFont& font, char32_t character);
-    QString ResolvedFamily(const CanvasFont& font);
+    std::string_view ResolvedFamily(const CanvasFont& font);
 
 private:
-    using Stamps = std::unordered_map<QString, Stamp>;
-
-    // One face at one size: the font's name, size and boldness; not its colour.
-    struct Face {
-        QString Name;
+    struct Found {
+        Stamp Ink;
+        int Width = 0;
+    };
+    // One face at one size in one colour.
+    struct Lettering {
+        std::string Name;
         int PixelSize = 0;
         bool Bold = false;
-        QFont Font;
-        QFontMetrics Metrics;
-        QString Family;
-        std::unordered_map<QString, int> Widths;
-        std::vector<std::pair<std::uint32_t, Stamps>> StampsByColour;
-        std::unordered_map<char32_t, bool> Characters;
+        Colour Color;
+        const TextFace* Face = nullptr; // none when the pictures lack it
+        int FaceIndex = -1;
+        std::unordered_map<std::u32string, Found> Texts;
     };
 
-    Face& FaceFor(const CanvasFont& font);
-    static Stamp Render(const Face& face, Colour colour, const QString& text);
+    Lettering& LetteringFor(const CanvasFont& font);
+    const Found& Find(const CanvasFont& font, std::u32string_view text);
 
-    std::vector<std::unique_ptr<Face>> faces_;
-    Face* last_ = nullptr; // consecutive texts mostly share their font
+    std::vector<std::unique_ptr<Lettering>> letterings_;
+    Lettering* last_ = nullptr; // consecutive texts mostly share their font
 };

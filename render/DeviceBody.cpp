@@ -8,6 +8,8 @@
 #include "DeviceGeometry.h"
 #include "HitColours.h"
 
+#include <string_view>
+
 namespace {
 
 // Pens of the body drawing.
@@ -100,7 +102,7 @@ void DrawRails(Canvas& canvas, const DeviceGeometry& g) {
 }
 
 void DrawBrandPlate(Canvas& canvas, const DeviceGeometry& g) {
-    const QString brand = QStringLiteral("TAVIMOR");
+    const std::u32string_view brand = U"TAVIMOR";
     canvas.Brush.SetColor(DeviceColours::BrandPlate);
     canvas.Pen.Color = DeviceColours::Lettering;
     canvas.Font.Size = BrandSize;
@@ -143,7 +145,7 @@ void DrawTurningKnob(Canvas& canvas, const DeviceGeometry& g, bool additionSide)
 }
 
 void DrawFaceLabel(Canvas& canvas, const DeviceGeometry& g, bool additionSide) {
-    const QString label = additionSide ? QStringLiteral("ADDITION") : QStringLiteral("SUBTRAKTION");
+    const std::u32string_view label = additionSide ? U"ADDITION" : U"SUBTRAKTION";
     canvas.Font.Size = LabelSize;
     canvas.Brush.SetColor(DeviceColours::FacePlate);
     canvas.TextOut(g.BodyCentreX - canvas.TextWidth(label) / 2,

@@ -15,7 +15,7 @@ namespace {
 constexpr int ColumnsShown = 9;
 
 void StartPicture(Canvas& picture) {
-    picture.Font.Name = QStringLiteral("Arial");
+    picture.Font.Name = "Arial";
 }
 
 // The body from its outline to the face label: everything below the clearing bar
@@ -47,13 +47,13 @@ bool BarClearsTheBody(const DeviceState& state) {
 // clearing bar, and apart from every other column's.
 bool ColumnsKeepApart(const DeviceGeometry& g) {
     for (int column = 0; column < ColumnsShown; ++column) {
-        for (const QRect& area : ColumnMovingAreas(g, column)) {
-            if (!area.isEmpty() && area.top() < DeviceGeometry::BodyTopY) {
+        for (const PixelArea& area : ColumnMovingAreas(g, column)) {
+            if (!area.IsEmpty() && area.Top < DeviceGeometry::BodyTopY) {
                 return false;
             }
             for (int other = column + 1; other < ColumnsShown; ++other) {
-                for (const QRect& theirs : ColumnMovingAreas(g, other)) {
-                    if (area.intersects(theirs)) {
+                for (const PixelArea& theirs : ColumnMovingAreas(g, other)) {
+                    if (area.Intersects(theirs)) {
                         return false;
                     }
                 }
@@ -124,7 +124,7 @@ const Canvas& DevicePainter::Paint(DeviceState& state, int width, int height) {
     if (!BarClearsTheBody(state) || !fixedPartsKept_) {
         picture_ = ComposeDevicePicture(state, width, height, text_);
         drawn_.reset();
-        changed_ = picture_.Image().rect();
+        changed_.assign(1, picture_.Image().Area());
         return picture_;
     }
     if (OnlySlidersMoved(now)) {
@@ -146,21 +146,23 @@ void DevicePainter::PaintWhole(DeviceState& state, int width, int height,
         DrawColumnMovingParts(picture_, g, state, column);
     }
     SqueezeWhileTurning(picture_, state, scratch_);
-    changed_ = picture_.Image().rect();
+    changed_.assign(1, picture_.Image().Area());
 }
 
 void DevicePainter::PaintMovedColumns(DeviceState& state, const Canvas& background) {
     const DeviceGeometry g = MakeDeviceGeometry(picture_.Width(), picture_.Height());
     StoreLayout(state, g);
-    changed_ = QRegion();
+    changed_.clear();
     for (int column = 0; column < ColumnsShown; ++column) {
         if (drawn_->value[column] == state.SliderValue[column] &&
             drawn_->offset[column] == state.SliderOffset[column]) {
             continue;
         }
-        for (const QRect& area : ColumnMovingAreas(g, column)) {
+        for (const PixelArea& area : ColumnMovingAreas(g, column)) {
             picture_.RestoreArea(background, area);
-            changed_ += area;
+            if (!area.IsEmpty()) {
+                changed_.push_back(area);
+            }
         }
         DrawColumnMovingParts(picture_, g, state, column);
     }

@@ -7,10 +7,9 @@
 #include "DeviceState.h"
 #include "TextCache.h"
 
-#include <QRegion>
-
 #include <array>
 #include <optional>
+#include <vector>
 
 // Composes the whole slide adder, as the state describes it, into a picture of
 // the paint box's size: the clearing bar raised by ResetLift, the body with its
@@ -40,9 +39,10 @@ public:
     // The picture of the state, valid until the next call.
     const Canvas& Paint(DeviceState& state, int width, int height);
     // The part of the picture the last Paint may have changed from the picture
-    // before it: all of it after a whole frame, the moved columns' windows and
-    // slots after a slide frame, nothing when no column moved.
-    const QRegion& ChangedArea() const { return changed_; }
+    // before it, as areas that may overlap: all of it after a whole frame, the
+    // moved columns' windows and slots after a slide frame, nothing when no
+    // column moved.
+    const std::vector<PixelArea>& ChangedArea() const { return changed_; }
 
 private:
     // What the moving parts of a picture were drawn from.
@@ -72,7 +72,7 @@ private:
     // share a pixel. Where they do not, every frame is drawn in full.
     bool fixedPartsKept_ = true;
     std::optional<Drawn> drawn_; // the picture's, when it can be drawn on
-    QRegion changed_;
+    std::vector<PixelArea> changed_;
 };
 
 // One picture drawn in full, step by step, for tools and tests; `text` may serve

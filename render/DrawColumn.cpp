@@ -11,6 +11,8 @@
 #include "HitColours.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -66,27 +68,27 @@ private:
     int carryBottom_;
 };
 
-QString HexDigit(int value) {
-    return QString(QChar(value < 10 ? '0' + value : value + 55)); // 55 + 10 is 'A'
+std::u32string HexDigit(int value) {
+    return std::u32string(1, char32_t(value < 10 ? '0' + value : value + 55)); // 55 + 10 is 'A'
 }
 
 // The out-of-range mark. The "Symbol" face has its arrows at codes 173 and 175;
 // where "Symbol" resolves to a face with Unicode arrows, or to no symbol face at
 // all, the Unicode arrows serve.
-QString ArrowText(Canvas& canvas, bool up) {
+std::u32string ArrowText(Canvas& canvas, bool up) {
     const char32_t unicode = up ? UnicodeArrowUp : UnicodeArrowDown;
     if (canvas.HasCharacter(unicode) ||
-        !canvas.ResolvedFamily().contains(QStringLiteral("Symbol"))) {
-        return QString::fromUcs4(&unicode, 1);
+        canvas.ResolvedFamily().find("Symbol") == std::string_view::npos) {
+        return std::u32string(1, unicode);
     }
-    return QString(QChar(up ? SymbolArrowUp : SymbolArrowDown));
+    return std::u32string(1, up ? SymbolArrowUp : SymbolArrowDown);
 }
 
-QRect WindowBox(const DeviceGeometry& g, int c) {
+PixelArea WindowBox(const DeviceGeometry& g, int c) {
     const int eighteenth = g.FaceWidth / 18;
     const int cellRight = g.ColumnLeft(c) + g.ColumnPitch;
-    return QRect(QPoint(cellRight - eighteenth - 9, g.RailY + 22),
-                 QPoint(cellRight - 8, g.RailY + 23 + eighteenth));
+    return PixelArea::Spanning(cellRight - eighteenth - 9, g.RailY + 22, cellRight - 8,
+                               g.RailY + 23 + eighteenth);
 }
 
 void DrawWindow(Canvas& canvas, const DeviceGeometry& g, int c) {
@@ -96,13 +98,13 @@ void DrawWindow(Canvas& canvas, const DeviceGeometry& g, int c) {
     canvas.Pen.Width = 1;
     canvas.Brush.SetColor(DeviceColours::WindowGrey);
     canvas.Pen.Color = DeviceColours::WindowGrey;
-    const QRect box = WindowBox(g, c);
-    canvas.Ellipse(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+    const PixelArea box = WindowBox(g, c);
+    canvas.Ellipse(box.Left, box.Top, box.Right, box.Bottom);
 }
 
 // What a window shows: the digit, or an arrow out of range, with the font set.
-QString SetUpDigitText(Canvas& canvas, int shown, bool additionSide) {
-    canvas.Font.Name = QStringLiteral("Arial");
+std::u32string SetUpDigitText(Canvas& canvas, int shown, bool additionSide) {
+    canvas.Font.Name = "Arial";
     canvas.Font.Bold = true;
     if (0 <= shown && shown <= HighestDigit) {
         canvas.Font.Size = DigitSize;
@@ -114,14 +116,15 @@ QString SetUpDigitText(Canvas& canvas, int shown, bool additionSide) {
     const bool up = (shown > HighestDigit) == additionSide;
     canvas.Font.Size = ArrowSize;
     canvas.Font.Color = DeviceColours::CarryRed;
-    canvas.Font.Name = QStringLiteral("Symbol");
+    canvas.Font.Name = "Symbol";
     return ArrowText(canvas, up);
 }
 
 // The cell the text is written in, with its background: digits are placed by
 // their cell, the arrows by their ink, as the symbol face's metrics would put
 // them a few pixels high in the window.
-QRect DigitCell(Canvas& canvas, const DeviceGeometry& g, int c, const QString& text, bool inRange) {
+PixelArea DigitCell(Canvas& canvas, const DeviceGeometry& g, int c, std::u32string_view text,
+                    bool inRange) {
     const int eighteenth = g.FaceWidth / 18;
     const int thirtySixth = g.FaceWidth / 36;
     const int cellRight = g.ColumnLeft(c) + g.ColumnPitch;
@@ -132,7 +135,7 @@ QRect DigitCell(Canvas& canvas, const DeviceGeometry& g, int c, const QString& t
         top = middle - (inkTop + inkBottom + 1) / 2;
     }
     const int left = cellRight - eighteenth + thirtySixth - 8 - canvas.TextWidth(text) / 2;
-    return QRect(left, top, canvas.TextWidth(text), canvas.TextHeight(text));
+    return PixelArea{left, top, left + canvas.TextWidth(text), top + canvas.TextHeight(text)};
 }
 
 void DrawDigit(Canvas& canvas, const DeviceGeometry& g, const DeviceState& state, int c) {
@@ -140,10 +143,10 @@ void DrawDigit(Canvas& canvas, const DeviceGeometry& g, const DeviceState& state
     canvas.Brush.SetColor(DeviceColours::WindowGrey);
     const int shown = DigitShown(state, c);
     const bool inRange = 0 <= shown && shown <= HighestDigit;
-    const QString text = SetUpDigitText(canvas, shown, state.AdditionSide);
-    const QRect cell = DigitCell(canvas, g, c, text, inRange);
-    canvas.TextOut(cell.left(), cell.top(), text);
-    canvas.Font.Name = QStringLiteral("Arial");
+    const std::u32string text = SetUpDigitText(canvas, shown, state.AdditionSide);
+    const PixelArea cell = DigitCell(canvas, g, c, text, inRange);
+    canvas.TextOut(cell.Left, cell.Top, text);
+    canvas.Font.Name = "Arial";
     canvas.Font.Size = DigitSize;
 }
 
@@ -249,12 +252,12 @@ void DrawScale(Canvas& canvas, const DeviceGeometry& g, int c) {
     canvas.Font.Color = onGreyBand ? DeviceColours::ScaleOnBand : DeviceColours::ScaleOnFace;
     canvas.Font.Size = ScaleSize;
     for (int k = 0; k < HighestDigit; ++k) {
-        const QString numeral = HexDigit(k);
+        const std::u32string numeral = HexDigit(k);
         canvas.TextOut(g.MainSlotLeft(c) - canvas.TextWidth(numeral) - 5,
                        Round(g.MainSlotBottom + 3 - g.StepHeight * k - canvas.TextHeight(numeral)),
                        numeral);
     }
-    const QString f = HexDigit(HighestDigit);
+    const std::u32string f = HexDigit(HighestDigit);
     canvas.TextOut(g.MainSlotRight(c) + canvas.TextWidth(f) / 2,
                    Round(g.MainSlotBottom + 2 - HighestDigit * g.StepHeight - canvas.TextHeight(f)),
                    f);
@@ -300,8 +303,9 @@ bool DigitsStayInTheirWindows(Canvas& canvas, const DeviceGeometry& g) {
         for (int shown = -1; shown <= HighestDigit + 1 && inside; ++shown) {
             for (const bool additionSide : {true, false}) {
                 const bool inRange = 0 <= shown && shown <= HighestDigit;
-                const QString text = SetUpDigitText(canvas, shown, additionSide);
-                inside = inside && WindowBox(g, c).contains(DigitCell(canvas, g, c, text, inRange));
+                const std::u32string text = SetUpDigitText(canvas, shown, additionSide);
+                const PixelArea cell = DigitCell(canvas, g, c, text, inRange);
+                inside = inside && WindowBox(g, c).Intersected(cell) == cell;
             }
         }
     }
@@ -332,14 +336,14 @@ ColumnAreas ColumnMovingAreas(const DeviceGeometry& g, int column) {
     // A slider's lines stay between the slot's top and bottom rows; the stripe
     // is clamped onto them, and lies inside the main slot.
     const auto carrySlot = [&](int c) {
-        return QRect(QPoint(g.CarrySlotLeft(c), g.SlotTop),
-                     QPoint(g.CarrySlotRight(c) - 1, g.CarrySlotBottom));
+        return PixelArea::Spanning(g.CarrySlotLeft(c), g.SlotTop, g.CarrySlotRight(c) - 1,
+                                   g.CarrySlotBottom);
     };
     if (column == LeftmostColumn) {
-        return {WindowBox(g, column), carrySlot(column - 1), QRect()};
+        return {WindowBox(g, column), carrySlot(column - 1), PixelArea()};
     }
-    const QRect mainSlot(
-        QPoint(std::min(g.MainSlotLeft(column), g.StripeX(column)), g.SlotTop),
-        QPoint(std::max(g.MainSlotRight(column) - 1, g.StripeX(column)), g.MainSlotBottom));
-    return {WindowBox(g, column), mainSlot, column >= 1 ? carrySlot(column - 1) : QRect()};
+    const PixelArea mainSlot = PixelArea::Spanning(
+        std::min(g.MainSlotLeft(column), g.StripeX(column)), g.SlotTop,
+        std::max(g.MainSlotRight(column) - 1, g.StripeX(column)), g.MainSlotBottom);
+    return {WindowBox(g, column), mainSlot, column >= 1 ? carrySlot(column - 1) : PixelArea()};
 }

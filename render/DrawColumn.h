@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QRect>
+#include "PixelArea.h"
 
 #include <array>
 
@@ -44,7 +44,7 @@ void DrawColumnMovingParts(Canvas& canvas, const DeviceGeometry& g, DeviceState&
 // (column 0's has none: its third box is empty). A painter that restores them
 // from the fixed parts and draws the column's moving parts again has the picture
 // of the column's new state.
-using ColumnAreas = std::array<QRect, 3>;
+using ColumnAreas = std::array<PixelArea, 3>;
 ColumnAreas ColumnMovingAreas(const DeviceGeometry& g, int column);
 
 // Stores the slot limits and the step height of the picture into the state, as

@@ -158,15 +158,17 @@ public:
         DescribeDeviceAtRest();
     }
 
-    // Composes the device and hands the part that changed to the page.
+    // Composes the device and hands the parts that changed to the page.
     void Paint() {
         const Canvas& picture = painter_.Paint(state_, PictureWidth, PictureHeight);
-        const QRect changed = shown_ ? painter_.ChangedArea().boundingRect()
-                                     : QRect(0, 0, PictureWidth, PictureHeight);
-        shown_ = true;
         colours_ = &picture;
-        if (!changed.isEmpty()) {
-            Present(picture, changed.x(), changed.y(), changed.width(), changed.height());
+        if (!shown_) {
+            shown_ = true;
+            Present(picture, picture.Image().Area());
+            return;
+        }
+        for (const PixelArea& area : painter_.ChangedArea()) {
+            Present(picture, area.Intersected(picture.Image().Area()));
         }
     }
 
@@ -245,21 +247,23 @@ private:
     }
 
     // The page takes its pixels red, green, blue, alpha in memory order.
-    void Present(const Canvas& picture, int x, int y, int width, int height) {
-        rgba_.resize(std::size_t(width) * height * 4);
+    void Present(const Canvas& picture, const PixelArea& area) {
+        if (area.IsEmpty()) {
+            return;
+        }
+        rgba_.resize(std::size_t(area.Width()) * area.Height() * 4);
         std::uint8_t* out = rgba_.data();
-        const QImage& image = picture.Image();
-        for (int row = y; row < y + height; ++row) {
-            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-            for (int column = x; column < x + width; ++column) {
-                const QRgb pixel = line[column];
-                *out++ = std::uint8_t(qRed(pixel));
-                *out++ = std::uint8_t(qGreen(pixel));
-                *out++ = std::uint8_t(qBlue(pixel));
+        for (int y = area.Top; y < area.Bottom; ++y) {
+            const PixelValue* row = picture.Image().Row(y);
+            for (int x = area.Left; x < area.Right; ++x) {
+                const Colour colour = FromPixel(row[x]);
+                *out++ = std::uint8_t(colour.Red);
+                *out++ = std::uint8_t(colour.Green);
+                *out++ = std::uint8_t(colour.Blue);
                 *out++ = 255;
             }
         }
-        PresentOnPage(rgba_.data(), x, y, width, height);
+        PresentOnPage(rgba_.data(), area.Left, area.Top, area.Width(), area.Height());
     }
 
     void ShowPaceInTitle() {

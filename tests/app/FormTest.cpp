@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DeviceAccessibility.h"
+#include "PictureImage.h"
 #include "DevicePicture.h"
 #include "DevicePoints.h"
 #include "KeyboardAndClipboard.h"
@@ -124,7 +125,8 @@ TEST(Form, StartValuesComeBeforeTheFirstFrameWithoutActivation) {
     DeviceState start;
     ApplyStartValues(start);
     TextCache text;
-    const QImage expected = ComposeDevicePicture(start, 474, 672, text).Image();
+    const Canvas composed = ComposeDevicePicture(start, 474, 672, text);
+    const QImage expected = ImageOf(composed.Image()).copy();
     EXPECT_EQ(form.PB11->Picture().convertToFormat(QImage::Format_RGB32),
               expected.convertToFormat(QImage::Format_RGB32));
 }

@@ -7,6 +7,7 @@
 // a screen of 2400 x 2200 pixels (tests/support/TallScreen.json), which holds
 // the 474 x 700 window three times over and no more.
 #include "DevicePicture.h"
+#include "PictureImage.h"
 #include "DevicePoints.h"
 #include "TForm1.h"
 #include "TPaintBox.h"
@@ -75,9 +76,8 @@ QRect Times(QRect rect, int factor) {
 
 QImage PictureOfState(DeviceState state) {
     TextCache text;
-    return ComposeDevicePicture(state, 474, 672, text)
-        .Image()
-        .convertToFormat(QImage::Format_RGB32);
+    const Canvas composed = ComposeDevicePicture(state, 474, 672, text);
+    return ImageOf(composed.Image()).copy();
 }
 
 class FormZoom : public ::testing::Test {

@@ -193,17 +193,20 @@ TEST(CanvasFont, PointsConvertAt96DotsPerInch) {
     }
 }
 
+// The brand's lettering: 28 points, bold, light grey.
+constexpr Colour Lettering = RGB(204, 204, 204);
+
 TEST(CanvasText, SolidBrushFillsTheWholeCell) {
-    Canvas canvas(120, 60);
+    Canvas canvas(240, 60);
     canvas.Font.Size = 28;
     canvas.Font.Bold = true;
-    canvas.Font.Color = Colours::White;
+    canvas.Font.Color = Lettering;
     canvas.Brush.SetColor(Red);
-    const int width = canvas.TextWidth("TA");
-    const int height = canvas.TextHeight("TA");
-    ASSERT_GT(width, 20);
+    const int width = canvas.TextWidth(U"TAVIMOR");
+    const int height = canvas.TextHeight(U"TAVIMOR");
+    ASSERT_GT(width, 100);
     ASSERT_GE(height, 37);
-    canvas.TextOut(10, 5, "TA");
+    canvas.TextOut(10, 5, U"TAVIMOR");
     // The cell's corners take the brush colour, the pixels just outside do not.
     EXPECT_EQ(canvas.Pixel(10, 5), Red);
     EXPECT_EQ(canvas.Pixel(10 + width - 1, 5 + height - 1), Red);
@@ -211,13 +214,28 @@ TEST(CanvasText, SolidBrushFillsTheWholeCell) {
     EXPECT_EQ(canvas.Pixel(10, 4), Colours::White);
     EXPECT_EQ(canvas.Pixel(10, 5 + height), Colours::White);
     // And the glyphs are there, in the font's colour.
-    int white = 0;
+    int inked = 0;
     for (int y = 5; y < 5 + height; ++y) {
         for (int x = 10; x < 10 + width; ++x) {
-            white += canvas.Pixel(x, y) == Colours::White;
+            inked += canvas.Pixel(x, y) == Lettering;
         }
     }
-    EXPECT_GT(white, 50);
+    EXPECT_GT(inked, 200);
+}
+
+// Text the ready pictures do not hold (a face, size, colour or text the device
+// never writes) takes no room and leaves no ink.
+TEST(CanvasText, UnknownTextLeavesNoInk) {
+    Canvas canvas(60, 30);
+    canvas.Brush.SetStyle(BrushStyle::Clear);
+    canvas.Font.Size = 11;
+    EXPECT_EQ(canvas.TextWidth(U"8"), 0);
+    canvas.TextOut(5, 5, U"8");
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            ASSERT_EQ(canvas.Pixel(x, y), Colours::White) << x << ", " << y;
+        }
+    }
 }
 
 TEST(CanvasText, ClearBrushLeavesTheBackground) {
@@ -227,9 +245,11 @@ TEST(CanvasText, ClearBrushLeavesTheBackground) {
     canvas.Rectangle(0, 0, 60, 30);
     canvas.Brush.SetStyle(BrushStyle::Clear);
     canvas.Font.Size = 10;
-    canvas.TextOut(5, 5, "8");
+    canvas.Font.Bold = true;
+    canvas.Font.Color = Colours::White; // a scale's numeral
+    canvas.TextOut(5, 5, U"8");
     EXPECT_EQ(canvas.Pixel(5, 5), Blue);
-    EXPECT_EQ(canvas.Pixel(5 + canvas.TextWidth("8") - 1, 5), Blue);
+    EXPECT_EQ(canvas.Pixel(5 + canvas.TextWidth(U"8") - 1, 5), Blue);
 }
 
 // Smoothed black text on grey blends into every grey between them. With those
@@ -253,7 +273,12 @@ TEST(CanvasText, NeverProducesAReservedColour) {
         canvas.Brush.SetColor(Grey);
         canvas.Font.Size = 12;
         canvas.Font.Bold = true;
-        canvas.TextOut(2, 2, "0123456789ABCDEF");
+        int x = 2;
+        for (const char32_t digit : std::u32string_view(U"0123456789ABCDEF")) {
+            const std::u32string_view text(&digit, 1);
+            canvas.TextOut(x, 2, text);
+            x += canvas.TextWidth(text);
+        }
     };
 
     Canvas unguarded(200, 24);

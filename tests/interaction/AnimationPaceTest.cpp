@@ -159,7 +159,7 @@ struct Ripple {
         rig.Host.Checksums.clear();
     }
     void Run() {
-        const QPoint at = DevicePoints::Digit(0, 1);
+        const TestPoint at = DevicePoints::Digit(0, 1);
         rig.Press(at.x(), at.y());
     }
     int SeenFrames() const { return int(rig.Host.Frames.size()) - rig.Host.UnseenFrames; }
@@ -244,7 +244,7 @@ TEST(AnimationPace, ARippleSteppedShowsOneFramePerKey) {
         if (keys == 10) {
             const DeviceState before = rig.State;
             const std::size_t frames = rig.Host.Frames.size();
-            const QPoint slot = DevicePoints::Digit(4, 3);
+            const TestPoint slot = DevicePoints::Digit(4, 3);
             rig.Press(slot.x(), slot.y());
             rig.Press(DevicePoints::Knob.x(), DevicePoints::Knob.y());
             EXPECT_EQ(rig.Host.Frames.size(), frames);

@@ -52,7 +52,7 @@ TEST_P(Entries, EndWithTheWorkedValuesAtRest) {
     rig.Repaint();
     rig.Host.Frames.clear();
 
-    const QPoint at = Digit(c.column, c.digit);
+    const TestPoint at = Digit(c.column, c.digit);
     rig.Press(at.x(), at.y());
 
     for (int i = 0; i < 16; ++i) {
@@ -157,7 +157,7 @@ TEST(AmountAt, NothingBeforeTheFirstPaint) {
 // there is routed to the entry, which refuses 16.
 TEST(Entries, APressOnTheHookBridgeEntersNothing) {
     DeviceRig rig;
-    const QPoint bridge(DevicePoints::Standard.CarrySlotRight(3) + 1, 225);
+    const TestPoint bridge(DevicePoints::Standard.CarrySlotRight(3) + 1, 225);
     ASSERT_EQ(rig.Host.ColourAt(bridge.x(), bridge.y()), HitColours::MainSlotColour(3));
     ASSERT_EQ(AmountAt(rig.State, bridge.y()), 16);
     const DeviceState before = rig.State;
@@ -176,7 +176,7 @@ TEST(Entries, PressOnTheTopRowOfNotchOneEntersTwo) {
 // The slide shows displacements 0, 2, 4, ... with the moving slider's offset.
 TEST(Entries, SliderTravelsTwoPixelsAFrame) {
     DeviceRig rig;
-    const QPoint at = Digit(2, 3);
+    const TestPoint at = Digit(2, 3);
     rig.Press(at.x(), at.y());
     ASSERT_EQ(rig.Repaints(), SlideFrames(3 * Step) + 1);
     for (int f = 0; f < SlideFrames(3 * Step); ++f) {
@@ -193,7 +193,7 @@ TEST(Entries, FramesOfColumnsWithoutWindowsAreUnseen) {
     rig.Repaint();
     rig.Host.Frames.clear();
     rig.Host.Checksums.clear();
-    const QPoint at = Digit(0, 1);
+    const TestPoint at = Digit(0, 1);
     rig.Press(at.x(), at.y());
     ASSERT_GT(rig.Host.UnseenFrames, 6 * SlideFrames(16 * Step));
     for (const std::size_t f : rig.Host.UnseenFrameIndices) {
@@ -218,7 +218,7 @@ TEST(NestedPresses, ClearingDuringTheSlideRunsFirstThenTheEntryFinishes) {
             EXPECT_TRUE(rig.State.Busy) << "the clearing leaves the entry busy";
         }
     };
-    const QPoint at = Digit(0, 7);
+    const TestPoint at = Digit(0, 7);
     rig.Press(at.x(), at.y());
     EXPECT_EQ(clearings, 1);
     EXPECT_EQ(rig.State.SliderValue[0], 7 - 16);
@@ -235,7 +235,7 @@ TEST(NestedPresses, KnobAndSlotsAreRefusedDuringAnEntry) {
     undisturbed.State.SliderValue[0] = 9;
     undisturbed.Repaint();
     undisturbed.Host.Frames.clear();
-    const QPoint at = Digit(0, 7);
+    const TestPoint at = Digit(0, 7);
     undisturbed.Press(at.x(), at.y());
 
     DeviceRig rig;
@@ -247,7 +247,7 @@ TEST(NestedPresses, KnobAndSlotsAreRefusedDuringAnEntry) {
             rig.Press(236, 558); // the knob
         }
         if (pass == 5) {
-            const QPoint other = Digit(4, 5);
+            const TestPoint other = Digit(4, 5);
             rig.Press(other.x(), other.y());
         }
         if (pass == 7) {
@@ -271,7 +271,7 @@ TEST(NestedPresses, PaintsDuringAnEntryShowTheSliderInMotion) {
             offsetSeen = rig.Host.Frames.back().SliderOffset[3];
         }
     };
-    const QPoint at = Digit(3, 8);
+    const TestPoint at = Digit(3, 8);
     rig.Press(at.x(), at.y());
     EXPECT_EQ(offsetSeen, -10);
     EXPECT_EQ(rig.State.SliderValue[3], 8);

@@ -84,9 +84,9 @@ private:
     // a loop here would run unoptimised and instrumented under the sanitizers
     // and cost more than composing the frame (and the toolkit's qHashBits with
     // seed 0 takes three times as long).
-    static std::uint64_t Checksum(const QImage& image) {
-        const std::string_view bytes(reinterpret_cast<const char*>(image.constBits()),
-                                     std::size_t(image.sizeInBytes()));
+    static std::uint64_t Checksum(const PixelBuffer& image) {
+        const std::string_view bytes(reinterpret_cast<const char*>(image.Data()),
+                                     image.SizeInBytes());
         return std::hash<std::string_view>{}(bytes);
     }
 

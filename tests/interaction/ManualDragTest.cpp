@@ -25,12 +25,12 @@ class Hand {
 public:
     explicit Hand(DeviceRig& rig) : rig_(rig) { rig_.Automatic = false; }
 
-    Hand& PressAt(QPoint at) {
+    Hand& PressAt(TestPoint at) {
         at_ = at;
         rig_.Press(at.x(), at.y());
         return *this;
     }
-    Hand& MoveTo(QPoint to) {
+    Hand& MoveTo(TestPoint to) {
         while (at_ != to) {
             at_.rx() += std::clamp(to.x() - at_.x(), -2, 2);
             at_.ry() += std::clamp(to.y() - at_.y(), -2, 2);
@@ -38,17 +38,17 @@ public:
         }
         return *this;
     }
-    Hand& ReleaseAt(QPoint at) {
+    Hand& ReleaseAt(TestPoint at) {
         MoveTo(at);
         rig_.Release(at.x(), at.y());
         return *this;
     }
     Hand& Release() { return ReleaseAt(at_); }
-    QPoint At() const { return at_; }
+    TestPoint At() const { return at_; }
 
 private:
     DeviceRig& rig_;
-    QPoint at_;
+    TestPoint at_;
 };
 
 constexpr int BelowTheSlots = 540; // under every main slot, on the face plate
@@ -56,17 +56,17 @@ constexpr int HookHeight = 224;    // level with the hook bridge
 
 // Down to the slot's bottom: the face's operation with the digit.
 void StrokeDown(Hand& hand, int column, int digit) {
-    const QPoint start = Digit(column, digit);
-    hand.PressAt(start).ReleaseAt(QPoint(start.x(), BelowTheSlots));
+    const TestPoint start = Digit(column, digit);
+    hand.PressAt(start).ReleaseAt(TestPoint(start.x(), BelowTheSlots));
 }
 
 // Up to the top, left over the hook bridge into the carry slot, down its depth.
 void StrokeOverTheHook(Hand& hand, int column, int digit) {
-    const QPoint start = Digit(column, digit);
+    const TestPoint start = Digit(column, digit);
     hand.PressAt(start)
-        .MoveTo(QPoint(start.x(), HookHeight))
-        .MoveTo(QPoint(G.CarrySlotLeft(column) + 4, HookHeight))
-        .ReleaseAt(QPoint(G.CarrySlotLeft(column) + 4, 260));
+        .MoveTo(TestPoint(start.x(), HookHeight))
+        .MoveTo(TestPoint(G.CarrySlotLeft(column) + 4, HookHeight))
+        .ReleaseAt(TestPoint(G.CarrySlotLeft(column) + 4, 260));
 }
 
 struct StrokeCase {
@@ -132,16 +132,16 @@ TEST(ManualDrag, ABorrowTakenInTheCarrySlotSurvivesSlidingBackIntoTheMainSlot) {
         rig.Repaint();
         ArithmeticOracle oracle(rig.State);
         Hand hand(rig);
-        const QPoint start = Digit(2, 7);
+        const TestPoint start = Digit(2, 7);
         const int carryX = G.CarrySlotLeft(2) + 4;
         hand.PressAt(start)
-            .MoveTo(QPoint(start.x(), HookHeight))
-            .MoveTo(QPoint(carryX, HookHeight))
-            .MoveTo(QPoint(carryX, 270))
-            .MoveTo(QPoint(carryX, backAt))
-            .MoveTo(QPoint(start.x(), backAt));
+            .MoveTo(TestPoint(start.x(), HookHeight))
+            .MoveTo(TestPoint(carryX, HookHeight))
+            .MoveTo(TestPoint(carryX, 270))
+            .MoveTo(TestPoint(carryX, backAt))
+            .MoveTo(TestPoint(start.x(), backAt));
         ASSERT_TRUE(rig.State.DraggingMain) << "not back in the main slot";
-        hand.ReleaseAt(QPoint(start.x(), rig.State.DragAnchorY));
+        hand.ReleaseAt(TestPoint(start.x(), rig.State.DragAnchorY));
         oracle.Stroke(false, 2, 7);
         EXPECT_EQ(oracle.ValueUnlike(rig.State), "")
             << "0x5 - 0x7 by hand, back into the main slot at row " << backAt;
@@ -173,10 +173,10 @@ TEST(ManualDrag, ColumnEightIsDraggedInColumnSevensCarrySlot) {
     rig.State.SliderValue[8] = 4;
     rig.Repaint();
     Hand hand(rig);
-    hand.PressAt(QPoint(G.CarrySlotLeft(7) + 3, 224));
+    hand.PressAt(TestPoint(G.CarrySlotLeft(7) + 3, 224));
     EXPECT_TRUE(rig.State.DraggingCarry);
     EXPECT_EQ(rig.State.DragColumn, 8);
-    hand.ReleaseAt(QPoint(G.CarrySlotLeft(7) + 3, 300));
+    hand.ReleaseAt(TestPoint(G.CarrySlotLeft(7) + 3, 300));
     EXPECT_EQ(rig.State.SliderValue[8], 5);
 }
 
@@ -197,8 +197,8 @@ TEST(ManualDrag, PressAndReleaseAtOneHeightChangeNothingButRepaint) {
 TEST(ManualDrag, PressOnABandOrTheStripeStartsNoDrag) {
     DeviceRig rig;
     Hand hand(rig);
-    for (const QPoint at : {QPoint(G.MainSlotLeft(1) + 3, 495), QPoint(G.StripeX(1), 505),
-                            QPoint(G.CarrySlotLeft(1) + 3, 232)}) {
+    for (const TestPoint at : {TestPoint(G.MainSlotLeft(1) + 3, 495), TestPoint(G.StripeX(1), 505),
+                            TestPoint(G.CarrySlotLeft(1) + 3, 232)}) {
         hand.PressAt(at);
         EXPECT_FALSE(rig.State.DraggingMain || rig.State.DraggingCarry) << at.x() << "," << at.y();
     }
@@ -211,11 +211,11 @@ TEST(ManualDrag, PreviewFollowsThePointer) {
     rig.State.SliderValue[0] = 2;
     rig.Repaint();
     Hand hand(rig);
-    const QPoint start = Digit(0, 8);
-    hand.PressAt(start).MoveTo(QPoint(start.x(), start.y() + 23));
+    const TestPoint start = Digit(0, 8);
+    hand.PressAt(start).MoveTo(TestPoint(start.x(), start.y() + 23));
     EXPECT_EQ(rig.State.SliderOffset[0], -23);
     EXPECT_EQ(DigitShown(rig.State, 0), 3);
-    hand.MoveTo(QPoint(start.x(), start.y() + 27));
+    hand.MoveTo(TestPoint(start.x(), start.y() + 27));
     EXPECT_EQ(DigitShown(rig.State, 0), 4);
     hand.Release();
     EXPECT_EQ(rig.State.SliderValue[0], 4);
@@ -224,12 +224,12 @@ TEST(ManualDrag, PreviewFollowsThePointer) {
 // Past the slot's ends the slider stays where the pointer left it, and a release
 // there, or far to the side, or outside the paint box, commits at the slot's end.
 TEST(ManualDrag, BeyondTheSlotItCommitsAtTheSlotsEnd) {
-    for (const QPoint release :
-         {QPoint(G.MainSlotLeft(0) + 3, 650), QPoint(-80, 520), QPoint(600, 900)}) {
+    for (const TestPoint release :
+         {TestPoint(G.MainSlotLeft(0) + 3, 650), TestPoint(-80, 520), TestPoint(600, 900)}) {
         DeviceRig rig;
         Hand hand(rig);
-        const QPoint start = Digit(0, 3);
-        hand.PressAt(start).MoveTo(QPoint(start.x(), 600));
+        const TestPoint start = Digit(0, 3);
+        hand.PressAt(start).MoveTo(TestPoint(start.x(), 600));
         const int offsetAtTheEnd = rig.State.SliderOffset[0];
         EXPECT_EQ(offsetAtTheEnd, start.y() - 508) << "last row inside the slot";
         rig.Move(release.x(), release.y());
@@ -246,7 +246,7 @@ TEST(ManualDrag, AWholeSlotIsSixteenSteps) {
     rig.State.SliderValue[5] = 0;
     rig.Repaint();
     Hand hand(rig);
-    hand.PressAt(Digit(5, 0)).ReleaseAt(QPoint(Digit(5, 0).x(), 100));
+    hand.PressAt(Digit(5, 0)).ReleaseAt(TestPoint(Digit(5, 0).x(), 100));
     EXPECT_EQ(rig.State.SliderValue[5], 16);
 }
 
@@ -256,8 +256,8 @@ TEST(ManualDrag, SubtractionFaceStopsThePreviewAtZero) {
     rig.State.SliderValue[1] = 2;
     rig.Repaint();
     Hand hand(rig);
-    const QPoint start = Digit(1, 6);
-    hand.PressAt(start).MoveTo(QPoint(start.x(), 505));
+    const TestPoint start = Digit(1, 6);
+    hand.PressAt(start).MoveTo(TestPoint(start.x(), 505));
     // Two steps down reach 0: the last displacement within 2.5 steps of the
     // anchor (43.8 pixels), in the hand's 2-pixel moves, is 42 pixels.
     EXPECT_EQ(DigitShown(rig.State, 1), 0);
@@ -291,8 +291,8 @@ TEST(ManualDrag, CarrySlotNeverGoesBelowMinusOne) {
     rig.State.SliderValue[1] = -1;
     rig.Repaint();
     Hand hand(rig);
-    hand.PressAt(QPoint(G.CarrySlotLeft(0) + 3, 222))
-        .ReleaseAt(QPoint(G.CarrySlotLeft(0) + 3, 300));
+    hand.PressAt(TestPoint(G.CarrySlotLeft(0) + 3, 222))
+        .ReleaseAt(TestPoint(G.CarrySlotLeft(0) + 3, 300));
     EXPECT_EQ(rig.State.SliderValue[1], -1);
 }
 
@@ -304,9 +304,9 @@ TEST(ManualDrag, EnteringAMainSlotFromBelowTheCarrySlotAnchorsAtItsBottom) {
     rig.Repaint();
     Hand hand(rig);
     // Row 310 lies in notch 11 of column 0's main slot.
-    hand.PressAt(QPoint(G.CarrySlotLeft(0) + 3, 222))
-        .MoveTo(QPoint(G.CarrySlotLeft(0) + 3, 310))
-        .MoveTo(QPoint(G.MainSlotLeft(0) + 3, 310));
+    hand.PressAt(TestPoint(G.CarrySlotLeft(0) + 3, 222))
+        .MoveTo(TestPoint(G.CarrySlotLeft(0) + 3, 310))
+        .MoveTo(TestPoint(G.MainSlotLeft(0) + 3, 310));
     EXPECT_TRUE(rig.State.DraggingMain);
     EXPECT_EQ(rig.State.DragColumn, 0);
     EXPECT_EQ(rig.State.DragAnchorY, 246);
@@ -322,8 +322,8 @@ TEST(ManualDrag, AnyCarrySlotContinuesWithTheNextColumn) {
     rig.State.SliderValue[2] = 9;
     rig.Repaint();
     Hand hand(rig);
-    const QPoint start = Digit(2, 7);
-    hand.PressAt(start).MoveTo(QPoint(start.x(), HookHeight));
+    const TestPoint start = Digit(2, 7);
+    hand.PressAt(start).MoveTo(TestPoint(start.x(), HookHeight));
     rig.Move(G.CarrySlotLeft(5) + 3, HookHeight); // column 5's carry slot
     EXPECT_TRUE(rig.State.DraggingCarry);
     EXPECT_EQ(rig.State.DragColumn, 3);
@@ -337,8 +337,8 @@ TEST(ManualDrag, SecondPressEndsTheDragWithoutCommit) {
     rig.State.SliderValue[4] = 3;
     rig.Repaint();
     Hand hand(rig);
-    const QPoint start = Digit(4, 5);
-    hand.PressAt(start).MoveTo(QPoint(start.x(), start.y() + 40));
+    const TestPoint start = Digit(4, 5);
+    hand.PressAt(start).MoveTo(TestPoint(start.x(), start.y() + 40));
     ASSERT_NE(rig.State.SliderOffset[4], 0);
 
     rig.Press(DevicePoints::FacePlate.x(), DevicePoints::FacePlate.y());
@@ -348,11 +348,11 @@ TEST(ManualDrag, SecondPressEndsTheDragWithoutCommit) {
     rig.Release(start.x(), start.y() + 40);
     EXPECT_EQ(rig.State.SliderValue[4], 3) << "the later release commits nothing";
 
-    hand.PressAt(start).MoveTo(QPoint(start.x(), start.y() + 40));
+    hand.PressAt(start).MoveTo(TestPoint(start.x(), start.y() + 40));
     hand.PressAt(Digit(1, 2));
     EXPECT_TRUE(rig.State.DraggingMain);
     EXPECT_EQ(rig.State.DragColumn, 1);
-    hand.ReleaseAt(QPoint(Digit(1, 2).x(), 520));
+    hand.ReleaseAt(TestPoint(Digit(1, 2).x(), 520));
     EXPECT_EQ(rig.State.SliderValue[1], 2);
     EXPECT_EQ(rig.State.SliderValue[4], 3);
 }
@@ -361,8 +361,8 @@ TEST(ManualDrag, SecondPressEndsTheDragWithoutCommit) {
 TEST(ManualDrag, ClearingEndsTheDrag) {
     DeviceRig rig;
     Hand hand(rig);
-    const QPoint start = Digit(3, 4);
-    hand.PressAt(start).MoveTo(QPoint(start.x(), start.y() + 30));
+    const TestPoint start = Digit(3, 4);
+    hand.PressAt(start).MoveTo(TestPoint(start.x(), start.y() + 30));
     rig.Press(237, 30);
     EXPECT_FALSE(rig.State.DraggingMain);
     rig.Release(start.x(), 520);
@@ -391,7 +391,7 @@ TEST(ManualDrag, CheckboxUntickedDuringAnEntry) {
             rig.Automatic = false;
         }
         if (pass == 8) {
-            const QPoint at = Digit(5, 3);
+            const TestPoint at = Digit(5, 3);
             rig.Press(at.x(), at.y());
             dragStarted = rig.State.DraggingMain && rig.State.DragColumn == 5;
         }
@@ -399,7 +399,7 @@ TEST(ManualDrag, CheckboxUntickedDuringAnEntry) {
             rig.Release(Digit(5, 3).x(), 520);
         }
     };
-    const QPoint at = Digit(0, 7);
+    const TestPoint at = Digit(0, 7);
     rig.Routing.MouseDown(rig.Host.ColourAt(at.x(), at.y()), at.x(), at.y(), true);
     EXPECT_TRUE(dragStarted);
     EXPECT_EQ(rig.State.SliderValue[0], 0);

@@ -130,10 +130,10 @@ TEST_F(PictureTest, RaisedBarLengthensThePosts) {
 // outline and the lettering.
 TEST_F(PictureTest, BrandPlateIsSizedFromTheLettering) {
     Canvas measure(1, 1);
-    measure.Font.Name = QStringLiteral("Arial");
+    measure.Font.Name = "Arial";
     measure.Font.Size = 28;
     measure.Font.Bold = true;
-    const int halfWidth = measure.TextWidth(QStringLiteral("TAVIMOR")) / 2;
+    const int halfWidth = measure.TextWidth(U"TAVIMOR") / 2;
     const int plateLeft = 236 - halfWidth - 10;
     const int plateRight = 236 + halfWidth + 11;
 

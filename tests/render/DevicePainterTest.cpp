@@ -7,8 +7,7 @@
 #include "DrawColumn.h"
 #include "TextCache.h"
 
-#include <QRegion>
-#include <QSize>
+#include "TestGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +60,7 @@ PaintedBesideFull PaintBesideFull(DevicePainter& painter, TextCache& text, const
 // change; the picture must be exactly the one that drawing every step gives. A
 // run of frames goes through many states, switching faces, as an animation would,
 // at the window's own size and at others, smaller and larger.
-class PaintSizes : public ::testing::TestWithParam<QSize> {};
+class PaintSizes : public ::testing::TestWithParam<TestSize> {};
 
 TEST_P(PaintSizes, PainterPaintsExactlyWhatDrawingEveryStepPaints) {
     const int width = GetParam().width();
@@ -89,8 +88,8 @@ TEST_P(PaintSizes, PainterPaintsExactlyWhatDrawingEveryStepPaints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PaintSizes,
-                         ::testing::Values(QSize(474, 672), QSize(300, 420), QSize(380, 540),
-                                           QSize(560, 800), QSize(948, 1344), QSize(474, 500)),
+                         ::testing::Values(TestSize(474, 672), TestSize(300, 420), TestSize(380, 540),
+                                           TestSize(560, 800), TestSize(948, 1344), TestSize(474, 500)),
                          [](const auto& info) {
                              return std::to_string(info.param.width()) + "x" +
                                     std::to_string(info.param.height());
@@ -99,21 +98,26 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PaintSizes,
 // Whether every pixel in which two pictures differ lies in the area.
 // Rows alike as a whole are passed over: most of a frame is unchanged, and a
 // pixel-by-pixel look at it costs seconds in the sanitizer build.
-bool DifferencesInside(const QImage& now, const QImage& before, const QRegion& area) {
-    const QImage a = now.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = before.convertToFormat(QImage::Format_ARGB32);
-    if (a.size() != b.size()) {
+bool InsideAny(const std::vector<PixelArea>& areas, int x, int y) {
+    return std::any_of(areas.begin(), areas.end(), [&](const PixelArea& area) {
+        return area.Left <= x && x < area.Right && area.Top <= y && y < area.Bottom;
+    });
+}
+
+bool DifferencesInside(const PixelBuffer& a, const PixelBuffer& b,
+                       const std::vector<PixelArea>& area) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) {
         return false;
     }
-    const std::size_t rowBytes = std::size_t(a.width()) * sizeof(QRgb);
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* rowNow = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* rowBefore = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    const std::size_t rowBytes = std::size_t(a.Width()) * sizeof(PixelValue);
+    for (int y = 0; y < a.Height(); ++y) {
+        const PixelValue* rowNow = a.Row(y);
+        const PixelValue* rowBefore = b.Row(y);
         if (std::memcmp(rowNow, rowBefore, rowBytes) == 0) {
             continue;
         }
-        for (int x = 0; x < a.width(); ++x) {
-            if (rowNow[x] != rowBefore[x] && !area.contains(QPoint(x, y))) {
+        for (int x = 0; x < a.Width(); ++x) {
+            if (rowNow[x] != rowBefore[x] && !InsideAny(area, x, y)) {
                 return false;
             }
         }
@@ -127,7 +131,7 @@ bool DifferencesInside(const QImage& now, const QImage& before, const QRegion& a
 // frame redraws only the moved columns on the previous picture; every frame must
 // still be the picture drawn in full, and the painter's changed area must hold
 // every pixel that changed.
-class AnimationRuns : public ::testing::TestWithParam<QSize> {};
+class AnimationRuns : public ::testing::TestWithParam<TestSize> {};
 
 TEST_P(AnimationRuns, EveryFrameIsThePictureDrawnInFull) {
     const int width = GetParam().width();
@@ -140,18 +144,18 @@ TEST_P(AnimationRuns, EveryFrameIsThePictureDrawnInFull) {
     };
     DeviceState state;
     ApplyStartValues(state);
-    QImage before;
+    PixelBuffer before;
     int slideFrames = 0;
     int frame = 0;
     const auto check = [&](const char* what) {
         const auto [actual, fault] = PaintBesideFull(painter, text, state, width, height);
         ASSERT_EQ(fault, "") << width << "x" << height << " frame " << frame << " (" << what << ")";
-        if (!before.isNull()) {
+        if (before.Width() > 0) {
             ASSERT_TRUE(DifferencesInside(actual.Image(), before, painter.ChangedArea()))
                 << "frame " << frame << " (" << what << ") changed pixels outside its area";
         }
-        slideFrames += painter.ChangedArea() != actual.Image().rect();
-        before = actual.Image().copy();
+        slideFrames += painter.ChangedArea() != std::vector{actual.Image().Area()};
+        before = actual.Image();
         ++frame;
     };
     for (int run = 0; run < 14; ++run) {
@@ -203,7 +207,7 @@ TEST_P(AnimationRuns, EveryFrameIsThePictureDrawnInFull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AnimationRuns,
-                         ::testing::Values(QSize(474, 672), QSize(300, 420), QSize(560, 800)),
+                         ::testing::Values(TestSize(474, 672), TestSize(300, 420), TestSize(560, 800)),
                          [](const auto& info) {
                              return std::to_string(info.param.width()) + "x" +
                                     std::to_string(info.param.height());
@@ -216,19 +220,17 @@ TEST(DevicePainter, ASlideFrameChangesOnlyItsColumn) {
     DeviceState state;
     ApplyStartValues(state);
     painter.Paint(state, 474, 672);
-    EXPECT_EQ(painter.ChangedArea(), QRegion(0, 0, 474, 672)) << "the first frame is whole";
+    const std::vector<PixelArea> whole{PixelArea{0, 0, 474, 672}};
+    EXPECT_EQ(painter.ChangedArea(), whole) << "the first frame is whole";
     state.SliderOffset[3] = -40;
     painter.Paint(state, 474, 672);
-    QRegion column3;
-    for (const QRect& area : ColumnMovingAreas(MakeDeviceGeometry(474, 672), 3)) {
-        column3 += area;
-    }
-    EXPECT_EQ(painter.ChangedArea(), column3);
+    const ColumnAreas column3 = ColumnMovingAreas(MakeDeviceGeometry(474, 672), 3);
+    EXPECT_EQ(painter.ChangedArea(), std::vector(column3.begin(), column3.end()));
     painter.Paint(state, 474, 672);
-    EXPECT_TRUE(painter.ChangedArea().isEmpty()) << "nothing moved";
+    EXPECT_TRUE(painter.ChangedArea().empty()) << "nothing moved";
     state.ResetLift = 3;
     painter.Paint(state, 474, 672);
-    EXPECT_EQ(painter.ChangedArea(), QRegion(0, 0, 474, 672)) << "the clearing bar moved";
+    EXPECT_EQ(painter.ChangedArea(), whole) << "the clearing bar moved";
 }
 
 TEST(DevicePainter, StoresTheLayoutOfItsPicture) {
@@ -265,7 +267,7 @@ namespace {
 TEST(DevicePainter, KnowsWhenDigitsStayInTheirWindows) {
     TextCache text;
     for (const auto& [size, inside] :
-         {std::pair{QSize(474, 672), true}, std::pair{QSize(300, 420), false}}) {
+         {std::pair{TestSize(474, 672), true}, std::pair{TestSize(300, 420), false}}) {
         Canvas canvas(size.width(), size.height(), &text);
         EXPECT_EQ(DigitsStayInTheirWindows(canvas, MakeDeviceGeometry(size.width(), size.height())),
                   inside)

@@ -7,7 +7,7 @@
 #include "DevicePoints.h"
 #include "PictureFixture.h"
 
-#include <QRect>
+#include "TestGeometry.h"
 
 #include <functional>
 #include <string>
@@ -20,12 +20,12 @@ using namespace HitColours;
 using DevicePoints::G;
 
 // Where each reserved colour may appear, as boxes of inclusive pixel ranges.
-QRect Box(int x1, int y1, int x2, int y2) {
-    return QRect(QPoint(x1, y1), QPoint(x2, y2));
+TestBox Box(int x1, int y1, int x2, int y2) {
+    return TestBox(TestPoint(x1, y1), TestPoint(x2, y2));
 }
 
-bool Inside(const std::vector<QRect>& boxes, int x, int y) {
-    for (const QRect& box : boxes) {
+bool Inside(const std::vector<TestBox>& boxes, int x, int y) {
+    for (const TestBox& box : boxes) {
         if (box.contains(x, y)) {
             return true;
         }
@@ -37,7 +37,7 @@ bool Inside(const std::vector<QRect>& boxes, int x, int y) {
 struct Reservation {
     Colour colour;
     std::string name;
-    std::vector<QRect> allowed;
+    std::vector<TestBox> allowed;
 };
 
 std::vector<Reservation> Reservations(int lift) {
@@ -50,16 +50,16 @@ std::vector<Reservation> Reservations(int lift) {
     };
     for (int c = FirstHitColumn; c <= LastHitColumn; ++c) {
         const bool hasSlots = c <= 7;
-        const std::vector<QRect> main =
-            hasSlots ? std::vector<QRect>{Box(G.MainSlotLeft(c), G.SlotTop, G.MainSlotRight(c) - 2,
+        const std::vector<TestBox> main =
+            hasSlots ? std::vector<TestBox>{Box(G.MainSlotLeft(c), G.SlotTop, G.MainSlotRight(c) - 2,
                                               G.MainSlotBottom),
                                           Box(G.CarrySlotLeft(c), G.SlotTop, G.MainSlotLeft(c) - 1,
                                               G.SlotTop + G.ColumnPitch / 4 - 2)}
-                     : std::vector<QRect>{};
-        const std::vector<QRect> carry =
-            hasSlots ? std::vector<QRect>{Box(G.CarrySlotLeft(c), G.SlotTop,
+                     : std::vector<TestBox>{};
+        const std::vector<TestBox> carry =
+            hasSlots ? std::vector<TestBox>{Box(G.CarrySlotLeft(c), G.SlotTop,
                                               G.CarrySlotRight(c) - 2, G.CarrySlotBottom - 2)}
-                     : std::vector<QRect>{};
+                     : std::vector<TestBox>{};
         reservations.push_back(
             {MainSlotColour(c), "main slot colour of column " + std::to_string(c), main});
         reservations.push_back(

@@ -8,7 +8,7 @@
 #include "DeviceGeometry.h"
 #include "PictureFixture.h"
 
-#include <QRect>
+#include "TestGeometry.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ namespace {
 
 // Which pixels of the box differ from its corner, which the round shape leaves
 // showing the ground it lies on.
-std::vector<std::vector<bool>> ShapeIn(const Canvas& picture, QRect box) {
+std::vector<std::vector<bool>> ShapeIn(const Canvas& picture, TestBox box) {
     const std::optional<Colour> ground = picture.Pixel(box.left(), box.top());
     std::vector<std::vector<bool>> shape(box.height(), std::vector<bool>(box.width()));
     for (int j = 0; j < box.height(); ++j) {
@@ -28,7 +28,7 @@ std::vector<std::vector<bool>> ShapeIn(const Canvas& picture, QRect box) {
     return shape;
 }
 
-std::string RoundnessFault(const Canvas& picture, QRect box) {
+std::string RoundnessFault(const Canvas& picture, TestBox box) {
     const auto shape = ShapeIn(picture, box);
     const int w = box.width();
     const int h = box.height();
@@ -67,8 +67,8 @@ TEST_F(RoundShapes, EveryDigitWindowIsRound) {
     const int eighteenth = g.FaceWidth / 18;
     for (int c = 0; c <= 8; ++c) {
         const int cellRight = g.ColumnLeft(c) + g.ColumnPitch;
-        const QRect box(QPoint(cellRight - eighteenth - 9, g.RailY + 22),
-                        QPoint(cellRight - 8, g.RailY + 23 + eighteenth));
+        const TestBox box(TestPoint(cellRight - eighteenth - 9, g.RailY + 22),
+                        TestPoint(cellRight - 8, g.RailY + 23 + eighteenth));
         EXPECT_EQ(RoundnessFault(picture, box), "") << "window of column " << c;
     }
 }
@@ -120,8 +120,8 @@ TEST_F(RoundShapes, ArrowsAreCentredInTheirWindowsByTheirInk) {
             << "arrow for " << value << " on rows " << first << " to " << last;
         const int eighteenth = g.FaceWidth / 18;
         const int cellRight = g.ColumnLeft(0) + g.ColumnPitch;
-        EXPECT_EQ(RoundnessFault(picture, QRect(QPoint(cellRight - eighteenth - 9, g.RailY + 22),
-                                                QPoint(cellRight - 8, g.RailY + 23 + eighteenth))),
+        EXPECT_EQ(RoundnessFault(picture, TestBox(TestPoint(cellRight - eighteenth - 9, g.RailY + 22),
+                                                TestPoint(cellRight - 8, g.RailY + 23 + eighteenth))),
                   "")
             << "the arrow's cell spoils the window's round";
     }
@@ -135,12 +135,12 @@ TEST_F(RoundShapes, TheKnobsRingIsRoundOnBothFaces) {
         const int cx = g.BodyCentreX;
         const int cy = g.BodyTop + g.KnobCentre;
         const int r = g.KnobRadius;
-        const QRect box(QPoint(cx - r, cy - r), QPoint(cx + r, cy + r));
+        const TestBox box(TestPoint(cx - r, cy - r), TestPoint(cx + r, cy + r));
         EXPECT_EQ(RoundnessFault(picture, box), "") << (additionSide ? "plus" : "minus");
         // Where the nubs were, at the bottom and at the right: the ring, as at
         // the top and at the left.
-        for (const QPoint at :
-             {QPoint(236, 577), QPoint(236, 539), QPoint(255, 558), QPoint(217, 558)}) {
+        for (const TestPoint at :
+             {TestPoint(236, 577), TestPoint(236, 539), TestPoint(255, 558), TestPoint(217, 558)}) {
             EXPECT_EQ(picture.Pixel(at.x(), at.y()), DeviceColours::KnobRing)
                 << at.x() << "," << at.y();
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DevicePicture.h"
+#include "PictureImage.h"
 #include "DeviceState.h"
 #include "TextCache.h"
 
@@ -27,9 +28,8 @@ inline DeviceState Showing(std::initializer_list<int> fromColumn0, bool addition
 
 inline QImage PictureOf(DeviceState state) {
     TextCache text;
-    return ComposeDevicePicture(state, 474, 672, text)
-        .Image()
-        .convertToFormat(QImage::Format_RGB32);
+    const Canvas composed = ComposeDevicePicture(state, 474, 672, text);
+    return ImageOf(composed.Image()).copy();
 }
 
 inline QImage PictureOf(std::initializer_list<int> fromColumn0, bool additionSide = true) {

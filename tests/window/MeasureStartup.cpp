@@ -16,6 +16,7 @@
 // Prints medians of several runs.   measure_startup [RUNS]
 // The display must hold the window at factor 3: 1422 x 2100 pixels.
 #include "DevicePicture.h"
+#include "PictureImage.h"
 #include "DevicePoints.h"
 #include "DeviceState.h"
 #include "ExpectedPicture.h"
@@ -266,7 +267,7 @@ QSize MovingColumn() {
     painter.Paint(state, ClientWidth, ClientHeight - 28);
     state.SliderOffset[3] = 10;
     painter.Paint(state, ClientWidth, ClientHeight - 28);
-    return painter.ChangedArea().boundingRect().size();
+    return RegionOf(painter.ChangedArea()).boundingRect().size();
 }
 
 // The strip anchor's share of one core over five seconds, after one to settle.

@@ -218,7 +218,7 @@ bool RealWindow::ShowsTheDevice(const QImage& shot, int scale) {
     // The knob's ring, grey whichever face is up.
     constexpr QPoint KnobRing(218, 558);
     constexpr Colour RingGrey = RGB(204, 204, 204);
-    return PixelOf(shot, DevicePoints::ClearingBar * scale) == HitColours::ResetBarColour &&
+    return PixelOf(shot, QPoint(DevicePoints::ClearingBar) * scale) == HitColours::ResetBarColour &&
            PixelOf(shot, KnobRing * scale) == RingGrey;
 }
 
