@@ -215,10 +215,21 @@
     document.getElementById("form").hidden = true;
   }
 
-  window.addEventListener("resize", function () {
+  // A browser zoom, or a screen of another pixel ratio: the canvas at the new
+  // factor, the picture shown again.
+  function Resize() {
     SizeCanvas();
     ShowPicture(0, 0, PictureWidth, PictureHeight);
-  });
+  }
+  function WatchPixelRatio() {
+    const ratio = window.matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)");
+    ratio.addEventListener("change", function () {
+      Resize();
+      WatchPixelRatio();
+    }, { once: true });
+  }
+  window.addEventListener("resize", Resize);
+  WatchPixelRatio();
   SizeCanvas();
 
   if (typeof WebAssembly !== "object") {

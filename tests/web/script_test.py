@@ -73,6 +73,19 @@ class ScriptTest(unittest.TestCase):
                                          (x & 255, y & 255, ((x >> 8) << 4) | (y >> 8), 255),
                                          (scale, x, y))
 
+    def test_a_new_pixel_ratio_redraws_at_its_factor(self):
+        driver = self.open()
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 800, "height": 900, "deviceScaleFactor": 2,
+                                "mobile": False})
+        support.wait_until(driver, lambda d: d.execute_script(
+            "return document.getElementById('device').width === 948"), "the canvas at factor 2")
+        width, _, pixels = support.canvas_bytes(driver)
+        for x, y in ((300, 261), (473, 671)):
+            i = 4 * ((2 * y + 1) * width + 2 * x + 1)
+            self.assertEqual(tuple(pixels[i:i + 4]),
+                             (x & 255, y & 255, ((x >> 8) << 4) | (y >> 8), 255))
+
     def test_a_press_is_the_picture_pixel_under_it(self):
         for scale in (1, 2, 1.5):
             with self.subTest(scale=scale):
