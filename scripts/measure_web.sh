@@ -11,4 +11,4 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh" run
 "$root/scripts/web.sh" --build-only
 cd "$root/tests/web"
-exec /usr/bin/python3 measure_web.py "$root/build-web" "$root/build/app/quersolt"
+exec /usr/bin/python3 measure_web.py "$root/build-web" "$root/build/bin/quersolt"
