@@ -20,9 +20,10 @@ namespace {
 constexpr char Program[] = "quersolt";
 
 QString CheckSpeed(const QString& value) {
-    return AnimationSpeed::FromText(value) ? QString()
-                                           : QStringLiteral("--speed takes one of %1, not '%2'")
-                                                 .arg(AnimationSpeed::AllAsText(), value);
+    return AnimationSpeed::FromText(value.toStdString())
+               ? QString()
+               : QStringLiteral("--speed takes one of %1, not '%2'")
+                     .arg(QString::fromStdString(AnimationSpeed::AllAsText()), value);
 }
 
 // What becomes of an option given on the command line.

@@ -3,7 +3,6 @@
 
 #include "FormHost.h"
 
-#include "AnimationKeys.h"
 #include "TForm1.h"
 
 #include <QCoreApplication>
@@ -12,23 +11,13 @@ void FormHost::Repaint() {
     form_.PB11Paint();
 }
 
-void FormHost::ProcessPendingMessages() {
-    QCoreApplication::processEvents();
+void FormHost::ProcessMessages(Wait wait) {
+    QCoreApplication::processEvents(wait == Wait::ForMessages ? QEventLoop::WaitForMoreEvents
+                                                              : QEventLoop::AllEvents);
 }
 
 bool FormHost::WindowClosed() const {
     return form_.IsClosed();
-}
-
-void FormHost::HandleMessages(Input input, Wait wait) {
-    const QEventLoop::ProcessEventsFlags flags =
-        wait == Wait::ForMessages ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents;
-    if (input == Input::Refused) {
-        const AnimationKeys::Refusing refusing(form_.PaceKeys());
-        QCoreApplication::processEvents(flags);
-        return;
-    }
-    QCoreApplication::processEvents(flags);
 }
 
 void FormHost::PaintFrame(Frame frame) {

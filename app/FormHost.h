@@ -22,14 +22,12 @@ public:
         : AnimationHost(frameHold), form_(form) {}
 
     void Repaint() override;
-    void ProcessPendingMessages() override;
+    // The window's own message handling; while the clearing or the turning
+    // over runs, the window holds the input among them (HeldInput.h).
+    void ProcessMessages(Wait wait) override;
     bool WindowClosed() const override;
 
 protected:
-    // Between the frames of the clearing and of the turning over, and while an
-    // animation is paused, the window handles its messages; the keys of the
-    // pace are all the input it takes while the animation refuses input.
-    void HandleMessages(Input input, Wait wait) override;
     // An unseen frame would compose the very picture already on the screen: the
     // sliders of columns 9 to 15 are nowhere drawn. Skipping it keeps a ripple
     // through those columns from keeping the device busy for long after the

@@ -34,6 +34,10 @@ bool Asks(const QByteArray& platforms, const char* family) {
     return false;
 }
 
+// What the toolkit says when it cannot reach the display its platform needs.
+constexpr char XConnectionFailed[] = "could not connect to display";
+constexpr char WaylandConnectionFailed[] = "Failed to create wl_display";
+
 QString XDisplayMissing(const QByteArray& display) {
     if (display.isEmpty()) {
         return QStringLiteral("no X display (DISPLAY is not set)");
@@ -85,6 +89,15 @@ void MissingDisplay::Found() {
     held_.clear();
 }
 
+bool MissingDisplay::ToolkitSaid(const char* words) const {
+    for (const Held& message : held_) {
+        if (message.text.contains(QLatin1String(words))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString MissingDisplay::WhatIsMissing() const {
     // What each platform the toolkit may have tried needs. Left to its
     // default, the toolkit takes the X display, or in a Wayland session the
@@ -92,12 +105,27 @@ QString MissingDisplay::WhatIsMissing() const {
     const bool defaultPlatform = platform_.isEmpty();
     const bool waylandSession =
         qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const bool x = Asks(platform_, "xcb") || defaultPlatform;
+    const bool wayland = Asks(platform_, "wayland") || (defaultPlatform && waylandSession);
+    // The display is missing where the toolkit says it could not reach it. A
+    // platform that did not even load (a library of its own missing:
+    // libxcb-cursor0 for the X11 one from Qt 6.5 on) leaves the display
+    // untried, and what the toolkit said is the news.
+    const bool saidNothing = held_.isEmpty();
     QStringList missing;
-    if (Asks(platform_, "xcb") || defaultPlatform) {
+    if (x && (xDisplay_.isEmpty() || saidNothing || ToolkitSaid(XConnectionFailed))) {
         missing << XDisplayMissing(xDisplay_);
     }
-    if (Asks(platform_, "wayland") || (defaultPlatform && waylandSession)) {
+    if (wayland && (saidNothing || ToolkitSaid(WaylandConnectionFailed))) {
         missing << WaylandMissing();
+    }
+    if (missing.isEmpty() && (x || wayland)) {
+        QStringList said;
+        for (const Held& message : held_) {
+            said << message.text;
+        }
+        missing << QStringLiteral("the toolkit could not start its platform: ") +
+                       said.join(QStringLiteral(" "));
     }
     if (missing.isEmpty()) {
         missing << QStringLiteral("the toolkit's platform '%1' is not installed or cannot start")

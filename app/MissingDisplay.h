@@ -11,7 +11,8 @@
 
 // What the program says when there is no display to open its window on: no
 // DISPLAY, an X server that does not answer, a Wayland compositor that is not
-// there, or a platform the toolkit does not have.
+// there, or a platform the toolkit does not have or cannot load (then in the
+// toolkit's own words: a library its platform needs is missing, say).
 //
 // The toolkit finds that out while its application object is being made, and
 // then ends the program through its fatal-message path, with an abort, a core
@@ -49,6 +50,8 @@ private:
         QString text;
     };
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    // Whether one of the toolkit's messages held says this.
+    bool ToolkitSaid(const char* words) const;
     [[noreturn]] void EndWithoutDisplay() const;
 
     QByteArray platform_; // as asked for: -platform, else QT_QPA_PLATFORM; empty: the default

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TForm1.h"
+#include "ToolkitInput.h"
 
 #include "PictureImage.h"
 
-#include "AnimationKeys.h"
 #include "DeviceAccessibility.h"
+#include "HeldInput.h"
+#include "PaceKeys.h"
 #include "ScaledCheckStyle.h"
 #include "TPaintBox.h"
 #include "TitleStrip.h"
@@ -70,6 +72,7 @@ TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold, int scale)
     SetUpPanel();
     LayOut();
     SetUpPaceKeys();
+    SetUpHeldInput();
     CentreOnScreen();
     connect(decoration_.get(), &WaylandDecoration::ModeConfigured, this,
             [this](bool compositorDraws) { ShowOwnTitleBar(!compositorDraws); });
@@ -142,16 +145,24 @@ void TForm1::SetUpPanel() {
 }
 
 void TForm1::SetUpPaceKeys() {
-    paceKeys_ = std::make_unique<AnimationKeys>(
-        host_.Pace(), *this, [this] { return Title; }, [this] { RefuseKey(); });
+    paceKeys_ = std::make_unique<PaceKeys>(host_.Pace(), *this, [this] { RefuseKey(); });
     host_.Pace().OnNoteChanged = [this] { ShowPaceInTitle(); };
+}
+
+// The window's own title strip stays in use: a person may move the window by
+// it, or close it, during an animation.
+void TForm1::SetUpHeldInput() {
+    heldInput_ = std::make_unique<HeldInput>(
+        *this, [this] { return host_.Pace().InputMeanwhile() == AnimationPace::Input::Held; },
+        [this] { return Title; });
+    host_.Pace().OnHoldEnded = [this] { heldInput_->HoldEnded(); };
 }
 
 // "Tavimor-Quersolt (speed 1/4, paused)"; the name alone at the device's own
 // pace. The window is named by its title for a screen reader too, which speaks
 // the new name it is told of.
 void TForm1::ShowPaceInTitle() {
-    const QString note = host_.Pace().Note();
+    const QString note = QString::fromStdString(host_.Pace().Note());
     const QString title =
         note.isEmpty() ? Caption() : QStringLiteral("%1 (%2)").arg(Caption(), note);
     setWindowTitle(title);
@@ -311,8 +322,12 @@ int TForm1::LargestZoom() const {
     if (shown == nullptr) {
         return 1;
     }
+    // The window manager's frame stays as it is at every zoom.
+    const QWindow* handle = windowHandle();
+    const QMargins margins = handle != nullptr ? handle->frameMargins() : QMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QSize atOne = WindowSize() / zoom_;
-    return WindowZoom::Largest(atOne, shown->availableGeometry().size());
+    return WindowZoom::Largest(atOne, frame, shown->availableGeometry().size());
 }
 
 void TForm1::SetZoom(int zoom) {
@@ -368,12 +383,13 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    const KeyCommand command = CommandFor(*event);
+    const KeyCommand command = CommandFor(DeviceKeyOf(*event));
     if (command == KeyCommand::None) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (!keys_.Perform(command, *QGuiApplication::clipboard())) {
+    ToolkitClipboard clipboard(*QGuiApplication::clipboard());
+    if (!keys_.Perform(command, clipboard)) {
         RefuseKey();
     }
     DescribeDeviceAtRest();
@@ -383,7 +399,7 @@ void TForm1::DescribeDeviceAtRest() {
     if (state_.Busy || state_.DraggingMain || state_.DraggingCarry) {
         return;
     }
-    const QString description = DeviceDescription(state_);
+    const QString description = QString::fromStdString(DeviceDescription(state_));
     if (PB11->accessibleDescription() != description) {
         DeviceAccessibility::Describe(*PB11, description);
     }

@@ -14,7 +14,8 @@
 
 #include <memory>
 
-class AnimationKeys;
+class HeldInput;
+class PaceKeys;
 class QCheckBox;
 class TPaintBox;
 class TitleStrip;
@@ -70,10 +71,11 @@ public:
     void PB11MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
     // The speed, the pause and the single frames of the device's animations,
-    // and the keys that set them. The window's title tells of a speed other
-    // than the device's own and of a pause.
+    // set by their keys (PaceKeys.h). The window's title tells of a speed other
+    // than the device's own and of a pause. While the clearing or the turning
+    // over runs, the window holds its other input for the animation's end
+    // (HeldInput.h).
     AnimationPace& Pace() { return host_.Pace(); }
-    AnimationKeys& PaceKeys() { return *paceKeys_; }
 
     bool IsClosed() const { return closed_; }
     // The factor everything is drawn at: the desktop's times the zoom.
@@ -111,6 +113,7 @@ private:
     void SetUpPaintBox();
     void SetUpPanel();
     void SetUpPaceKeys();
+    void SetUpHeldInput();
     void ShowPaceInTitle();
     // Sizes and places everything at the window's factor.
     void LayOut();
@@ -145,8 +148,10 @@ private:
     int zoom_ = 1;
     std::unique_ptr<WaylandDecoration> decoration_;
     bool ownTitleBar_;
-    // Gone before the host whose pace it sets, and with it the watch it keeps.
-    std::unique_ptr<AnimationKeys> paceKeys_;
+    // Gone before the host whose pace they follow, and with them the watches
+    // they keep.
+    std::unique_ptr<PaceKeys> paceKeys_;
+    std::unique_ptr<HeldInput> heldInput_;
     bool negotiated_ = false;
     bool started_ = false;
     bool closed_ = false;

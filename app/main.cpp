@@ -87,7 +87,8 @@ int main(int argc, char* argv[]) {
     // Checked by the command line already.
     if (const QString speed = decision.programValues.value(QStringLiteral("speed"));
         !speed.isEmpty()) {
-        Form1.Pace().SetSpeed(AnimationSpeed::FromText(speed).value_or(AnimationSpeed()));
+        Form1.Pace().SetSpeed(
+            AnimationSpeed::FromText(speed.toStdString()).value_or(AnimationSpeed()));
     }
     if (decision.programValues.contains(QStringLiteral("zoom"))) {
         StartZoomed(Form1, decision.programValues.value(QStringLiteral("zoom")));

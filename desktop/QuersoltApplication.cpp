@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 
 QuersoltApplication::QuersoltApplication(int& argc, char** argv)
-    : QApplication(argc, argv), screenReaderKeys_([this](QObject* receiver, QKeyEvent& key) {
-          return QApplication::notify(receiver, &key);
+    : QApplication(argc, argv), screenReaderKeys_([this](QObject* receiver, QEvent& input) {
+          return QApplication::notify(receiver, &input);
       }) {}
 
 bool QuersoltApplication::notify(QObject* receiver, QEvent* event) {
@@ -18,6 +18,12 @@ bool QuersoltApplication::notify(QObject* receiver, QEvent* event) {
         event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (fromKeyboard && event->spontaneous()) {
         return screenReaderKeys_.Take(receiver, static_cast<QKeyEvent&>(*event));
+    }
+    // The pointer's input from the window system, which reaches the window
+    // first, waits behind the keys typed before it.
+    if (event->spontaneous() && receiver->isWindowType() &&
+        ScreenReaderKeys::IsPointerInput(*event)) {
+        return screenReaderKeys_.TakePointer(receiver, *event);
     }
     return QApplication::notify(receiver, event);
 }

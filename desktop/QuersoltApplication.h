@@ -10,7 +10,8 @@
 // The program's application object: the toolkit's, except that every key press
 // and release from the window system is first offered to a screen reader, which
 // may keep it as its own command (ScreenReaderKeys.h); the window gets the keys
-// the screen reader leaves, in the order typed.
+// the screen reader leaves, in the order typed, and the pointer's presses,
+// moves and releases in their places among them.
 class QuersoltApplication : public QApplication {
 public:
     QuersoltApplication(int& argc, char** argv);

@@ -169,15 +169,37 @@ bool ScreenReaderKeys::Take(QObject* receiver, QKeyEvent& key) {
             return DeliverNow(receiver, key);
         }
         // Behind the keys still held, in the order typed.
-        held_.push_back({receiver, OwnCopyOf(key), Answer::Passes, {}, ++offered_});
+        held_.push_back({receiver, OwnCopyOf(key), std::nullopt, Answer::Passes, {}, ++offered_});
         PassOnAnswered();
         return true;
     }
-    held_.push_back({receiver, OwnCopyOf(key), Answer::Awaited,
+    held_.push_back({receiver, OwnCopyOf(key), std::nullopt, Answer::Awaited,
                      std::chrono::steady_clock::now() + answerBound_, ++offered_});
     Offer(held_.back());
     WaitForNextAnswer();
     key.accept();
+    return true;
+}
+
+bool ScreenReaderKeys::IsPointerInput(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ScreenReaderKeys::TakePointer(QObject* receiver, QEvent& pointer) {
+    if (held_.empty()) {
+        return deliver_(receiver, pointer);
+    }
+    held_.push_back({receiver, nullptr, HeldEvent(pointer), Answer::Passes, {}, ++offered_});
+    pointer.accept();
     return true;
 }
 
@@ -307,9 +329,7 @@ void ScreenReaderKeys::PassOnAnswered() {
     while (!held_.empty() && held_.front().answer != Answer::Awaited) {
         HeldKey next = std::move(held_.front());
         held_.pop_front();
-        if (Reaches(*next.key, next.answer == Answer::Consumed) && next.receiver != nullptr) {
-            deliver_(next.receiver, *next.key);
-        }
+        HandOn(next);
     }
     WaitForNextAnswer();
 }
@@ -340,6 +360,24 @@ void ScreenReaderKeys::GiveUpWaiting() {
         }
     }
     PassOnAnswered();
+}
+
+void ScreenReaderKeys::HandOn(HeldKey& held) {
+    if (held.receiver == nullptr) {
+        return;
+    }
+    if (held.pointer) {
+        // The press that comes with a double click is one the window's
+        // controls never see: the double click stands for it.
+        if (!held.pointer->PressOfADoubleClick()) {
+            const std::unique_ptr<QEvent> event = held.pointer->Make();
+            deliver_(held.receiver, *event);
+        }
+        return;
+    }
+    if (Reaches(*held.key, held.answer == Answer::Consumed)) {
+        deliver_(held.receiver, *held.key);
+    }
 }
 
 bool ScreenReaderKeys::Reaches(const QKeyEvent& key, bool consumed) {

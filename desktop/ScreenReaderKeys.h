@@ -5,6 +5,8 @@
 // gets them.
 #pragma once
 
+#include "HeldEvent.h"
+
 #include <QDBusConnection>
 #include <QObject>
 #include <QPointer>
@@ -30,11 +32,15 @@ class QKeyEvent;
 // consumes the key:
 // - a consumed key never reaches the window, nor does its release;
 // - every other key reaches the window in the order typed, as soon as its own
-//   answer and the answers for all keys before it are in.
+//   answer and the answers for all keys before it are in;
+// - presses, moves and releases of the pointer wait behind the keys typed
+//   before them, so that all input reaches the window in the order it came:
+//   Delete and then a click on a digit clears first and enters the digit after.
 // Nobody waits for an answer: the answers come in as events, and meanwhile the
-// window paints and its animations run. Keys go to the window at once, as typed,
-// while no screen reader listens for keys: no accessibility bus, no registry on
-// it, or no key listener registered with the registry.
+// window paints and its animations run. Keys and the pointer go to the window
+// at once, as they come, while no key waits: no key is held while no screen
+// reader listens for keys (no accessibility bus, no registry on it, or no key
+// listener registered with the registry).
 //
 // The toolkit's own accessibility bridge would hold keys for the registry too,
 // but it waits a tenth of a second at most, then says "keyEventError", hands on
@@ -46,9 +52,9 @@ class ScreenReaderKeys : public QObject {
     Q_OBJECT
 
 public:
-    // Hands a key on to where the window system sent it; returns whether the
+    // Hands input on to where the window system sent it; returns whether the
     // receiver handled it.
-    using Deliver = std::function<bool(QObject* receiver, QKeyEvent& key)>;
+    using Deliver = std::function<bool(QObject* receiver, QEvent& input)>;
 
     // How long a key may wait for its answer before it goes to the window
     // anyway. The registry asks each screen reader in turn and waits up to 3 s
@@ -70,6 +76,13 @@ public:
     // `receiver`: hands it on at once, or holds it for the screen reader's
     // answer. Returns what delivering it returned; true for a key held.
     bool Take(QObject* receiver, QKeyEvent& key);
+    // Takes a press, move or release of the pointer from the window system,
+    // bound for the window `receiver`: hands it on at once, or, while keys
+    // typed before it wait, behind them. Returns what delivering it returned;
+    // true for input held.
+    bool TakePointer(QObject* receiver, QEvent& pointer);
+    // Whether the pointer's input of this type waits behind the keys.
+    static bool IsPointerInput(const QEvent& event);
 
     // Shortens (or lengthens) the wait for an answer: for tests.
     void SetAnswerBound(std::chrono::milliseconds bound) { answerBound_ = bound; }
@@ -82,9 +95,11 @@ private slots:
 
 private:
     enum class Answer { Awaited, Passes, Consumed };
+    // A key, or the pointer's input, which is never offered and always passes.
     struct HeldKey {
         QPointer<QObject> receiver;
         std::unique_ptr<QKeyEvent> key;
+        std::optional<HeldEvent> pointer;
         Answer answer = Answer::Awaited;
         std::chrono::steady_clock::time_point deadline;
         quint64 number = 0;
@@ -99,6 +114,7 @@ private:
     void WaitForNextAnswer();
     void GiveUpWaiting();
     bool Reaches(const QKeyEvent& key, bool consumed);
+    void HandOn(HeldKey& held);
     bool DeliverNow(QObject* receiver, QKeyEvent& key);
 
     Deliver deliver_;

@@ -44,12 +44,12 @@ Step StepFor(const QKeyEvent& event) {
     }
 }
 
-int Largest(QSize atOne, QSize available) {
+int Largest(QSize atOne, QSize frame, QSize available) {
     if (atOne.isEmpty()) {
         return 1;
     }
-    return std::max(
-        1, std::min(available.width() / atOne.width(), available.height() / atOne.height()));
+    const QSize inside = available - frame.expandedTo(QSize(0, 0));
+    return std::max(1, std::min(inside.width() / atOne.width(), inside.height() / atOne.height()));
 }
 
 std::optional<int> After(Step step, int zoom, int largest) {

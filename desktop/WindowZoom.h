@@ -30,9 +30,10 @@ enum class Step { None, In, Out, Back };
 // The step a key asks for; None for every other key.
 Step StepFor(const QKeyEvent& event);
 
-// The largest zoom at which a window `atOne` large at zoom 1 fits within
-// `available`; 1 when not even that fits.
-int Largest(QSize atOne, QSize available);
+// The largest zoom at which a window `atOne` large at zoom 1, in a window
+// manager's frame `frame` large (its width and height together, the same at
+// every zoom), fits within `available`; 1 when not even that fits.
+int Largest(QSize atOne, QSize frame, QSize available);
 
 // The zoom a step leads to from `zoom`, or nothing where it is refused: larger
 // than `largest`, or smaller than 1. Back at 1 is nothing to do, no refusal.

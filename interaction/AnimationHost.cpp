@@ -14,12 +14,11 @@ void AnimationHost::ShowFrame(Frame frame) {
     if (WindowClosed()) {
         return;
     }
-    // The clearing and the turning over handle nothing between their frames,
-    // but a person must still be able to pause them. Before each frame, not
-    // after: a press that comes once the last frame is on the screen waits for
-    // the animation's end, as it would without the pace keys.
-    if (pace_.InputMeanwhile() == Input::Refused) {
-        HandleMessages(Input::Refused, Wait::No);
+    // The clearing and the turning over hold every input until they have
+    // ended, but a person must still be able to pause them: before each frame,
+    // which then shows what the keys of the pace asked for.
+    if (pace_.InputMeanwhile() == Input::Held) {
+        ProcessMessages(Wait::No);
         if (WindowClosed()) {
             return;
         }
@@ -38,12 +37,6 @@ void AnimationHost::ShowFrame(Frame frame) {
 
 void AnimationHost::WaitWhilePaused() {
     while (pace_.HoldsNextFrame() && !WindowClosed()) {
-        HandleMessages(pace_.InputMeanwhile(), Wait::ForMessages);
-    }
-}
-
-void AnimationHost::HandleMessages([[maybe_unused]] Input input, Wait wait) {
-    if (wait == Wait::ForMessages) {
-        ProcessPendingMessages();
+        ProcessMessages(Wait::ForMessages);
     }
 }

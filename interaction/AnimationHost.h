@@ -10,13 +10,17 @@
 
 // What the device's animations need of the window they run in: a way to put a
 // freshly composed picture on the screen at once, and a way to let the window
-// handle whatever input and paint requests have arrived meanwhile.
+// handle whatever has arrived meanwhile.
 //
 // Every animation is a plain loop that changes the device state and shows a
 // frame, and so runs the same against the real window and against a test's host
 // that records each frame and slips input in between. The host holds every
 // frame as long as the pace a person has set asks (AnimationPace.h), and holds
 // the next one back for as long as the animation is paused.
+//
+// The window handles its messages in one way only, ProcessMessages; what it does
+// with input meanwhile, handle it or hold it for the animation's end, the
+// running animation says (AnimationPace::InputMeanwhile).
 class AnimationHost {
 public:
     // Whether a frame changes anything the user can see. Frames of the sliders of
@@ -33,8 +37,10 @@ public:
 
     // Composes the whole device from its state and shows it now.
     virtual void Repaint() = 0;
-    // Lets the window handle the input and paint requests that have arrived.
-    virtual void ProcessPendingMessages() = 0;
+    // Lets the window handle what has arrived (or, with Wait::ForMessages, what
+    // arrives next): paint requests, the close, the keys of the pace, and input,
+    // which the window handles or holds as Pace().InputMeanwhile() says.
+    virtual void ProcessMessages(Wait wait = Wait::No) = 0;
     // Whether the window has been closed. An animation still running then (an
     // automatic entry whose message handling saw the close) finishes its
     // arithmetic at once, without showing or holding frames, so that the program
@@ -49,8 +55,8 @@ public:
     // One frame of an animation: a repaint that comes no sooner than the hold
     // after the previous seen frame, so that a person can follow the movement,
     // and, while the animation is paused, not before the person asks for it.
-    // Between the frames of an animation that refuses input the window still
-    // handles the keys of the pace.
+    // Before each frame of an animation that holds input the window handles its
+    // messages, so that the keys of the pace reach it.
     void ShowFrame(Frame frame = Frame::Seen);
 
 protected:
@@ -63,12 +69,6 @@ protected:
     // Keeps the previous seen frame on the screen until `hold` has passed since
     // it was shown.
     virtual void HoldFrame(std::chrono::microseconds hold) { pacer_.WaitForNextFrame(hold); }
-    // Lets the window handle what has arrived (or, with Wait::ForMessages, what
-    // arrives next), either everything or, with Input::Refused, nothing but the
-    // keys of the pace and the window's own business: paints, the close. The
-    // window's host refuses the rest; this one handles everything while it waits
-    // and nothing else.
-    virtual void HandleMessages(Input input, Wait wait);
 
 private:
     void WaitWhilePaused();

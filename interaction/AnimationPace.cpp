@@ -3,11 +3,9 @@
 
 #include "AnimationPace.h"
 
-#include <QKeyEvent>
-#include <QStringList>
 
 void AnimationPace::SetSpeed(AnimationSpeed speed) {
-    const QString before = Note();
+    const std::string before = Note();
     speed_ = speed;
     NoteMayHaveChanged(before);
 }
@@ -32,7 +30,7 @@ bool AnimationPace::PauseOrResume() {
     if (!IsRunning()) {
         return false;
     }
-    const QString before = Note();
+    const std::string before = Note();
     paused_ = !paused_;
     framesAsked_ = 0;
     NoteMayHaveChanged(before);
@@ -57,15 +55,15 @@ void AnimationPace::FrameShown() {
     }
 }
 
-QString AnimationPace::Note() const {
-    QStringList parts;
+std::string AnimationPace::Note() const {
+    std::string note;
     if (!speed_.IsOwnPace()) {
-        parts << QStringLiteral("speed ") + speed_.Text();
+        note = "speed " + speed_.Text();
     }
     if (paused_) {
-        parts << QStringLiteral("paused");
+        note += note.empty() ? "paused" : ", paused";
     }
-    return parts.join(QStringLiteral(", "));
+    return note;
 }
 
 void AnimationPace::Started(Input input) {
@@ -75,41 +73,49 @@ void AnimationPace::Started(Input input) {
 // The pause belongs to the animation: once the last one running has ended, the
 // device takes input as usual and the next animation runs.
 void AnimationPace::Ended() {
+    const Input before = InputMeanwhile();
     running_.pop_back();
     if (running_.empty() && paused_) {
-        const QString before = Note();
+        const std::string note = Note();
         paused_ = false;
         framesAsked_ = 0;
-        NoteMayHaveChanged(before);
+        NoteMayHaveChanged(note);
+    }
+    if (before == Input::Held && InputMeanwhile() == Input::Handled && OnHoldEnded) {
+        OnHoldEnded();
     }
 }
 
-void AnimationPace::NoteMayHaveChanged(const QString& before) {
+void AnimationPace::NoteMayHaveChanged(const std::string& before) {
     if (Note() != before && OnNoteChanged) {
         OnNoteChanged();
     }
 }
 
-PaceCommand PaceCommandFor(const QKeyEvent& key) {
+PaceCommand PaceCommandFor(const DeviceKey& key) {
     // With Ctrl, Alt or the logo key held these are other commands, or none.
-    constexpr Qt::KeyboardModifiers Commanding =
-        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if ((key.modifiers() & Commanding) != 0) {
+    if (key.Commanding) {
         return PaceCommand::None;
     }
-    switch (key.key()) {
-    case Qt::Key_BracketLeft:
+    switch (key.Code) {
+    case DeviceKeyCode::BracketLeft:
         return PaceCommand::Slower;
-    case Qt::Key_BracketRight:
+    case DeviceKeyCode::BracketRight:
         return PaceCommand::Faster;
-    case Qt::Key_P:
+    case DeviceKeyCode::P:
         return PaceCommand::PauseOrResume;
-    case Qt::Key_Right:
-    case Qt::Key_Period:
+    case DeviceKeyCode::Right:
+    case DeviceKeyCode::Period:
         return PaceCommand::NextFrame;
-    default:
-        return PaceCommand::None;
+    case DeviceKeyCode::Other:
+    case DeviceKeyCode::Paste:
+    case DeviceKeyCode::Copy:
+    case DeviceKeyCode::Plus:
+    case DeviceKeyCode::Minus:
+    case DeviceKeyCode::Delete:
+        break;
     }
+    return PaceCommand::None;
 }
 
 bool AnimationPace::Perform(PaceCommand command) {

@@ -5,12 +5,13 @@
 
 #include "AnimationSpeed.h"
 
-#include <QString>
+#include "DeviceKey.h"
+
+#include <string>
 
 #include <functional>
 #include <vector>
 
-class QKeyEvent;
 
 enum class PaceCommand { None, Slower, Faster, PauseOrResume, NextFrame };
 
@@ -22,17 +23,19 @@ enum class PaceCommand { None, Slower, Faster, PauseOrResume, NextFrame };
 //   P             pauses a running animation, and resumes it
 //   Right  .      while paused: shows exactly one next frame
 //
-// A paused or stepped animation is still running: the device refuses meanwhile
-// what it refuses during any animation, and the pause ends with the animation.
+// A paused or stepped animation is still running: input that waits for the end
+// of an animation waits all the longer, and the pause ends with the animation.
 // The pace only holds frames back; it never changes which frames are drawn or
 // what the animation leaves behind.
 class AnimationPace {
 public:
     // What the window does with input between the frames of an animation: an
     // automatic entry handles it (a press on the clearing bar clears the device
-    // meanwhile); the clearing and the turning over refuse everything but the
-    // keys above.
-    enum class Input { Handled, Refused };
+    // meanwhile); the clearing and the turning over hold it, every key, press,
+    // move and release in the order it came, until they have ended, and take
+    // meanwhile only the keys above (and the window's own business: paints, the
+    // zoom, the close).
+    enum class Input { Handled, Held };
 
     // Marks an animation as running for its lifetime. Animations nest: a
     // clearing may run inside an automatic entry.
@@ -73,14 +76,17 @@ public:
 
     // What the window's title says besides its name: "", "speed 1/4", "paused",
     // or both, "speed 1/4, paused".
-    QString Note() const;
+    std::string Note() const;
     // Called whenever the note changes.
     std::function<void()> OnNoteChanged;
+    // Called when the last animation that holds input has ended: what it held
+    // may now be handled.
+    std::function<void()> OnHoldEnded;
 
 private:
     void Started(Input input);
     void Ended();
-    void NoteMayHaveChanged(const QString& before);
+    void NoteMayHaveChanged(const std::string& before);
 
     AnimationSpeed speed_;
     bool paused_ = false;
@@ -89,4 +95,4 @@ private:
 };
 
 // What a key does to the pace; None for every other key.
-PaceCommand PaceCommandFor(const QKeyEvent& key);
+PaceCommand PaceCommandFor(const DeviceKey& key);

@@ -3,7 +3,9 @@
 
 #include "AnimationSpeed.h"
 
-#include <QStringList>
+#include <charconv>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -19,28 +21,51 @@ Fraction FactorOf(int step, int ownPace) {
 }
 
 // A written speed as a number: "1/4" or "0.25". Nothing for anything else.
-std::optional<double> ValueOf(const QString& text) {
-    const QStringList parts = text.trimmed().split(QLatin1Char('/'));
-    bool ok = false;
-    if (parts.size() == 1) {
-        const double value = parts[0].toDouble(&ok);
-        return ok ? std::optional(value) : std::nullopt;
+std::string_view Trimmed(std::string_view text) {
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && space(text.front())) {
+        text.remove_prefix(1);
     }
-    if (parts.size() != 2) {
+    while (!text.empty() && space(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// A number written in full, a leading plus sign allowed.
+template <class Number>
+std::optional<Number> NumberOf(std::string_view text) {
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
         return std::nullopt;
     }
-    bool denominatorOk = false;
-    const int numerator = parts[0].toInt(&ok);
-    const int denominator = parts[1].toInt(&denominatorOk);
-    if (!ok || !denominatorOk || denominator <= 0) {
+    return value;
+}
+
+std::optional<double> ValueOf(std::string_view text) {
+    text = Trimmed(text);
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return NumberOf<double>(text);
+    }
+    if (text.find('/', slash + 1) != std::string_view::npos) {
         return std::nullopt;
     }
-    return double(numerator) / denominator;
+    const std::optional<int> numerator = NumberOf<int>(Trimmed(text.substr(0, slash)));
+    const std::optional<int> denominator = NumberOf<int>(Trimmed(text.substr(slash + 1)));
+    if (!numerator || !denominator || *denominator <= 0) {
+        return std::nullopt;
+    }
+    return double(*numerator) / *denominator;
 }
 
 } // namespace
 
-std::optional<AnimationSpeed> AnimationSpeed::FromText(const QString& text) {
+std::optional<AnimationSpeed> AnimationSpeed::FromText(std::string_view text) {
     const std::optional<double> value = ValueOf(text);
     if (!value) {
         return std::nullopt;
@@ -55,12 +80,12 @@ std::optional<AnimationSpeed> AnimationSpeed::FromText(const QString& text) {
     return std::nullopt;
 }
 
-QString AnimationSpeed::AllAsText() {
-    QStringList speeds;
+std::string AnimationSpeed::AllAsText() {
+    std::string speeds;
     for (int step = Slowest; step <= Fastest; ++step) {
-        speeds << AnimationSpeed(step).Text();
+        speeds += (speeds.empty() ? "" : ", ") + AnimationSpeed(step).Text();
     }
-    return speeds.join(QStringLiteral(", "));
+    return speeds;
 }
 
 std::optional<AnimationSpeed> AnimationSpeed::Faster() const {
@@ -76,9 +101,9 @@ std::chrono::microseconds AnimationSpeed::Hold(std::chrono::microseconds atOwnPa
     return atOwnPace * factor.denominator / factor.numerator;
 }
 
-QString AnimationSpeed::Text() const {
+std::string AnimationSpeed::Text() const {
     const Fraction factor = FactorOf(step_, OwnPace);
     return factor.denominator == 1
-               ? QString::number(factor.numerator)
-               : QStringLiteral("%1/%2").arg(factor.numerator).arg(factor.denominator);
+               ? std::to_string(factor.numerator)
+               : std::to_string(factor.numerator) + "/" + std::to_string(factor.denominator);
 }

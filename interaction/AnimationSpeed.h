@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 #include <chrono>
 #include <optional>
@@ -19,9 +20,9 @@ public:
 
     // The speed a text names: a fraction ("1/4") or a decimal ("0.25"), one of
     // the five speeds; nothing for anything else.
-    static std::optional<AnimationSpeed> FromText(const QString& text);
+    static std::optional<AnimationSpeed> FromText(std::string_view text);
     // The speeds as a person writes them, slowest first: "1/4, 1/2, 1, 2, 4".
-    static QString AllAsText();
+    static std::string AllAsText();
 
     // The next speed up or down; nothing beyond the fastest or the slowest.
     std::optional<AnimationSpeed> Faster() const;
@@ -32,7 +33,7 @@ public:
     // at the device's own.
     std::chrono::microseconds Hold(std::chrono::microseconds atOwnPace) const;
     // The speed as a person writes it: "1/4", "1/2", "1", "2", "4".
-    QString Text() const;
+    std::string Text() const;
 
     bool operator==(const AnimationSpeed&) const = default;
 

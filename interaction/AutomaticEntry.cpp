@@ -51,14 +51,14 @@ void Entry::Slide(int column, Direction direction, double limit) {
         state_.SliderOffset[column] = direction == Direction::Up ? travelled : -travelled;
         travelled += PixelsPerFrame;
         host_.ShowFrame(frame);
-        host_.ProcessPendingMessages();
+        host_.ProcessMessages();
     } while (travelled <= limit);
 }
 
 void Entry::ShowStep() {
     host_.ShowFrame(column_ <= LastSeenColumn ? AnimationHost::Frame::Seen
                                               : AnimationHost::Frame::Unseen);
-    host_.ProcessPendingMessages();
+    host_.ProcessMessages();
 }
 
 // The next column's slider moves one step down, and its value changes by the

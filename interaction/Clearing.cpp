@@ -53,7 +53,7 @@ int ClearingBound(int frame) {
 }
 
 void ResetDevice(DeviceState& state, AnimationHost& host) {
-    const AnimationPace::Running running(host.Pace(), AnimationPace::Input::Refused);
+    const AnimationPace::Running running(host.Pace(), AnimationPace::Input::Held);
     Lift(state, host);
     Clear(state, host);
     Lower(state, host);

@@ -10,9 +10,7 @@
 #include "DrawColumn.h"
 #include "TurningOver.h"
 
-#include <QClipboard>
-#include <QKeyEvent>
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -20,23 +18,73 @@ constexpr int ColumnsWithSliders = 8;
 constexpr int Windows = 9;
 constexpr int HighestDigit = 15;
 
+// The characters of a UTF-8 text; a byte that starts no character counts as one.
+std::u32string Characters(std::string_view text) {
+    std::u32string characters;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+        char32_t character = length == 1 ? lead : lead & (0x3fu >> (length - 1));
+        int taken = 1;
+        for (; taken < length && i + taken < text.size(); ++taken) {
+            const unsigned char next = static_cast<unsigned char>(text[i + taken]);
+            if ((next & 0xc0u) != 0x80u) {
+                break;
+            }
+            character = (character << 6) | (next & 0x3fu);
+        }
+        characters.push_back(character);
+        i += std::size_t(taken);
+    }
+    return characters;
+}
+
+// Spaces of every kind, tabs and line breaks.
+bool IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0d) || c == 0x20 || c == 0x85 || c == 0xa0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f ||
+           c == 0x205f || c == 0x3000;
+}
+
+std::optional<int> HexValue(char32_t c) {
+    if (c >= '0' && c <= '9') {
+        return int(c - '0');
+    }
+    if (c >= 'a' && c <= 'f') {
+        return int(c - 'a' + 10);
+    }
+    if (c >= 'A' && c <= 'F') {
+        return int(c - 'A' + 10);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<std::vector<Stroke>> StrokesForText(const QString& text) {
-    if (text.size() > LongestPastedText) {
+std::optional<std::vector<Stroke>> StrokesForText(std::string_view text) {
+    const std::u32string characters = Characters(text);
+    if (characters.size() > std::size_t(LongestPastedText)) {
         return std::nullopt;
     }
-    static const QRegularExpression number(
-        QStringLiteral("^(?:0[xX]|#)?([0-9A-Fa-f]{1,%1})$").arg(ColumnsWithSliders));
-    const QRegularExpressionMatch match = number.match(text.trimmed());
-    if (!match.hasMatch()) {
+    std::u32string_view number(characters);
+    while (!number.empty() && IsWhiteSpace(number.front())) {
+        number.remove_prefix(1);
+    }
+    while (!number.empty() && IsWhiteSpace(number.back())) {
+        number.remove_suffix(1);
+    }
+    if (number.starts_with(U"0x") || number.starts_with(U"0X")) {
+        number.remove_prefix(2);
+    } else if (number.starts_with(U"#")) {
+        number.remove_prefix(1);
+    }
+    if (number.empty() || number.size() > std::size_t(ColumnsWithSliders) ||
+        !std::all_of(number.begin(), number.end(), [](char32_t c) { return HexValue(c); })) {
         return std::nullopt;
     }
-    const QString digits = match.captured(1);
     std::vector<Stroke> strokes;
-    for (int column = 0; column < digits.size(); ++column) {
-        const QChar digit = digits.at(digits.size() - 1 - column);
-        const int amount = QString(digit).toInt(nullptr, 16);
+    for (int column = 0; column < int(number.size()); ++column) {
+        const int amount = *HexValue(number[number.size() - 1 - column]);
         if (amount != 0) {
             strokes.push_back({column, amount});
         }
@@ -44,50 +92,53 @@ std::optional<std::vector<Stroke>> StrokesForText(const QString& text) {
     return strokes;
 }
 
-std::optional<QString> NumberShown(const DeviceState& state) {
-    QString number;
+std::optional<std::string> NumberShown(const DeviceState& state) {
+    std::string number;
     for (int column = Windows - 1; column >= 0; --column) {
         const int digit = DigitShown(state, column);
         if (digit < 0 || digit > HighestDigit) {
             return std::nullopt;
         }
-        if (!number.isEmpty() || digit != 0) {
-            number += QString::number(digit, 16).toUpper();
+        if (!number.empty() || digit != 0) {
+            number += "0123456789ABCDEF"[digit];
         }
     }
-    return number.isEmpty() ? QStringLiteral("0") : number;
+    return number.empty() ? std::string("0") : number;
 }
 
-QString DeviceDescription(const DeviceState& state) {
-    const QString face =
-        state.AdditionSide ? QStringLiteral("Addition") : QStringLiteral("Subtraktion");
-    const std::optional<QString> number = NumberShown(state);
-    return face + QStringLiteral(", ") + number.value_or(QStringLiteral("a window shows an arrow"));
+std::string DeviceDescription(const DeviceState& state) {
+    const std::string face = state.AdditionSide ? "Addition" : "Subtraktion";
+    const std::optional<std::string> number = NumberShown(state);
+    return face + ", " + number.value_or("a window shows an arrow");
 }
 
-KeyCommand CommandFor(const QKeyEvent& event) {
-    if (event.matches(QKeySequence::Paste)) {
+KeyCommand CommandFor(const DeviceKey& key) {
+    switch (key.Code) {
+    case DeviceKeyCode::Paste:
         return KeyCommand::Paste;
-    }
-    if (event.matches(QKeySequence::Copy)) {
+    case DeviceKeyCode::Copy:
         return KeyCommand::Copy;
-    }
-    switch (event.key()) {
-    case Qt::Key_Plus:
+    case DeviceKeyCode::Plus:
         return KeyCommand::ShowAddition;
-    case Qt::Key_Minus:
+    case DeviceKeyCode::Minus:
         return KeyCommand::ShowSubtraction;
-    case Qt::Key_Delete:
+    case DeviceKeyCode::Delete:
         return KeyCommand::Clear;
-    default:
-        return KeyCommand::None;
+    case DeviceKeyCode::Other:
+    case DeviceKeyCode::BracketLeft:
+    case DeviceKeyCode::BracketRight:
+    case DeviceKeyCode::P:
+    case DeviceKeyCode::Right:
+    case DeviceKeyCode::Period:
+        break;
     }
+    return KeyCommand::None;
 }
 
-bool KeyboardAndClipboard::Perform(KeyCommand command, QClipboard& clipboard) {
+bool KeyboardAndClipboard::Perform(KeyCommand command, DeviceClipboard& clipboard) {
     switch (command) {
     case KeyCommand::Paste:
-        return Paste(clipboard.text());
+        return Paste(clipboard.Text());
     case KeyCommand::Copy:
         return Copy(clipboard);
     case KeyCommand::ShowAddition:
@@ -105,7 +156,7 @@ bool KeyboardAndClipboard::Perform(KeyCommand command, QClipboard& clipboard) {
 // Stroke after stroke, as automatic entries do them, the device busy from the
 // first to the last: the window goes on handling what arrives in between, and
 // refuses another paste, a press on a scale or a turning over meanwhile.
-bool KeyboardAndClipboard::Paste(const QString& text) {
+bool KeyboardAndClipboard::Paste(std::string_view text) {
     if (state_.Busy || state_.DraggingMain || state_.DraggingCarry) {
         return false;
     }
@@ -123,15 +174,15 @@ bool KeyboardAndClipboard::Paste(const QString& text) {
     return true;
 }
 
-bool KeyboardAndClipboard::Copy(QClipboard& clipboard) const {
+bool KeyboardAndClipboard::Copy(DeviceClipboard& clipboard) const {
     if (state_.Busy) {
         return false;
     }
-    const std::optional<QString> number = NumberShown(state_);
+    const std::optional<std::string> number = NumberShown(state_);
     if (!number) {
         return false;
     }
-    clipboard.setText(*number);
+    clipboard.SetText(*number);
     return true;
 }
 

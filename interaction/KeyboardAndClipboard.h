@@ -3,14 +3,14 @@
 
 #pragma once
 
-#include <QString>
+#include "DeviceKey.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class AnimationHost;
-class QClipboard;
-class QKeyEvent;
 struct DeviceState;
 
 // What the device offers a person at the keyboard, beyond what the device itself
@@ -42,19 +42,20 @@ inline constexpr int LongestPastedText = 1024;
 // none for a zero digit. Accepted, after trimming white space: an optional "0x",
 // "0X" or "#", then 1 to 8 hexadecimal digits in either case (only columns 0 to
 // 7 have sliders), in a text of at most LongestPastedText characters. Anything
-// else is nothing.
-std::optional<std::vector<Stroke>> StrokesForText(const QString& text);
+// else is nothing. The text is UTF-8; its characters are counted, and white
+// space is every kind of space, tab and line break.
+std::optional<std::vector<Stroke>> StrokesForText(std::string_view text);
 
 // The number the nine windows show, upper-case hexadecimal without leading
 // zeros ("293A"; zero is "0"); nothing while any window shows an arrow.
-std::optional<QString> NumberShown(const DeviceState& state);
+std::optional<std::string> NumberShown(const DeviceState& state);
 
 // What a screen reader says of the device: its face and its number,
 // "Addition, 293A".
-QString DeviceDescription(const DeviceState& state);
+std::string DeviceDescription(const DeviceState& state);
 
 enum class KeyCommand { None, Paste, Copy, ShowAddition, ShowSubtraction, Clear };
-KeyCommand CommandFor(const QKeyEvent& event);
+KeyCommand CommandFor(const DeviceKey& key);
 
 class KeyboardAndClipboard {
 public:
@@ -63,10 +64,10 @@ public:
     // Carries out a command; false when it is refused (the caller beeps): a
     // text that is no number, a copy while a window shows an arrow, anything
     // while an animation runs, a paste while a drag is under way.
-    bool Perform(KeyCommand command, QClipboard& clipboard);
+    bool Perform(KeyCommand command, DeviceClipboard& clipboard);
 
-    bool Paste(const QString& text);
-    bool Copy(QClipboard& clipboard) const;
+    bool Paste(std::string_view text);
+    bool Copy(DeviceClipboard& clipboard) const;
     bool ShowFace(bool addition);
     bool Clear();
 

@@ -12,7 +12,7 @@ constexpr int EdgeOn = 90;   // the device seen from its edge
 } // namespace
 
 void FlipDevice(DeviceState& state, AnimationHost& host) {
-    const AnimationPace::Running running(host.Pace(), AnimationPace::Input::Refused);
+    const AnimationPace::Running running(host.Pace(), AnimationPace::Input::Held);
     // Narrowing: past the edge in the last frame, still the old face.
     state.FlipAngle = 0;
     do {

@@ -7,10 +7,12 @@
 // page and the README each give.
 #include "CommandLine.h"
 #include "KeyList.h"
+#include "MissingDisplay.h"
 #include "Version.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -167,6 +169,32 @@ TEST(CommandLineWithoutADisplay, SaysWhatIsMissingInOneLine) {
         EXPECT_EQ(run.error.toStdString(),
                   "quersolt: cannot open the window: " + c.missing.toStdString() + "\n")
             << c.what;
+    }
+}
+
+// The X11 platform that does not even load (from Qt 6.5 on it needs
+// libxcb-cursor0) leaves a working display untried: the line says what the
+// toolkit said, not that the display could not be opened. One that loads and
+// cannot reach the display says so as ever.
+TEST(CommandLineWithoutADisplay, APlatformThatDoesNotLoadIsToldInTheToolkitsWords) {
+    const QLoggingCategory plugin("qt.qpa.plugin");
+    const QLoggingCategory xcb("qt.qpa.xcb");
+    struct SaidCase {
+        const QLoggingCategory& category;
+        const char* said;
+        std::string missing;
+    };
+    const SaidCase cases[] = {
+        {plugin,
+         "From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform plugin.",
+         "the toolkit could not start its platform: From 6.5.0, xcb-cursor0 or libxcb-cursor0 is "
+         "needed to load the Qt xcb platform plugin."},
+        {xcb, "could not connect to display :5", "the X display ':5' could not be opened"},
+    };
+    for (const SaidCase& c : cases) {
+        MissingDisplay watch({"-platform", "xcb", "-display", ":5"});
+        qCWarning(c.category, "%s", c.said);
+        EXPECT_EQ(watch.WhatIsMissing().toStdString(), "cannot open the window: " + c.missing);
     }
 }
 

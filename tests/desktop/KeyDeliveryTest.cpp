@@ -4,6 +4,7 @@
 // How keys typed on the keyboard reach the device: past anything on the
 // application that keeps keys back, and past a screen reader, which may keep a
 // key as its own command.
+#include "DevicePoints.h"
 #include "QuersoltApplication.h"
 #include "TForm1.h"
 #include "TPaintBox.h"
@@ -454,6 +455,46 @@ TEST_F(KeysOfferedToScreenReader, BurstAnsweredOutOfOrderKeepsItsOrder) {
     EXPECT_FALSE(form.State().AdditionSide) << "- did not turn the device over";
     EXPECT_EQ(QApplication::focusWidget(), form.CheckBox1) << "Tab went elsewhere";
     EXPECT_FALSE(form.CheckBox1->isChecked()) << "Space did not tick off the checkbox";
+}
+
+// A click as the window system delivers it, to the window, on a picture point.
+void ClickOnDevice(TForm1& form, QPoint at) {
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.PB11->mapTo(&form, at));
+}
+
+// Delete and then a click on a digit: the click waits behind the key, for its
+// answer, and the device is cleared first and the digit entered after.
+TEST_F(KeysOfferedToScreenReader, AClickWaitsBehindAKeyTypedBeforeIt) {
+    form.State().SliderValue[1] = 7;
+    QTest::keyClick(form.windowHandle(), Qt::Key_Delete);
+    ClickOnDevice(form, DevicePoints::Digit(0, 3));
+    ASSERT_TRUE(registry->WaitForOffers(2));
+    QTest::qWait(100);
+    EXPECT_EQ(form.State().SliderValue[0], 0) << "the click went ahead of the key";
+    EXPECT_EQ(form.State().SliderValue[1], 7) << "Delete acted before its answer";
+
+    registry->Answer(0, false);
+    registry->Answer(1, false);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return form.State().SliderValue[0] == 3 && !form.State().Busy; }, 30000))
+        << "the digit was not entered after the clearing";
+    EXPECT_EQ(form.State().SliderValue[1], 0) << "Delete did not clear the device";
+}
+
+// A click with no key waiting acts at once; the key typed after it waits for
+// its answer alone.
+TEST_F(KeysOfferedToScreenReader, AKeyTypedAfterAClickWaitsForItsAnswer) {
+    ClickOnDevice(form, DevicePoints::Digit(0, 3));
+    EXPECT_EQ(form.State().SliderValue[0], 3) << "the click waited with no key before it";
+    QTest::keyClick(form.windowHandle(), Qt::Key_Delete);
+    ASSERT_TRUE(registry->WaitForOffers(2));
+    QTest::qWait(100);
+    EXPECT_EQ(form.State().SliderValue[0], 3) << "Delete acted before its answer";
+
+    registry->Answer(0, false);
+    registry->Answer(1, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.State().SliderValue[0] == 0; }, 30000))
+        << "Delete did not clear the device once answered";
 }
 
 // A key is offered as the window system describes it, as GTK programs offer

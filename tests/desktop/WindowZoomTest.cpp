@@ -50,13 +50,14 @@ struct FitCase {
     QSize atOne;
     QSize available;
     int largest;
+    QSize frame = QSize(); // the window manager's, which no zoom enlarges
 };
 
 class ZoomThatFits : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(ZoomThatFits, IsTheLargestWholeFactorThatFits) {
     const FitCase c = GetParam();
-    EXPECT_EQ(WindowZoom::Largest(c.atOne, c.available), c.largest)
+    EXPECT_EQ(WindowZoom::Largest(c.atOne, c.frame, c.available), c.largest)
         << c.atOne.width() << "x" << c.atOne.height() << " on " << c.available.width() << "x"
         << c.available.height();
 }
@@ -72,6 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{QSize(474, 700), QSize(3840, 2160), 3},
                       // The program's own title strip counts: 724 rows at 1.
                       FitCase{QSize(474, 724), QSize(1280, 1440), 1},
+                      // A frame of 2 + 2 columns and 24 + 2 rows around it: a
+                      // screen exactly twice the client area's height holds
+                      // the window at 1 only.
+                      FitCase{QSize(474, 700), QSize(1280, 1400), 1, QSize(4, 26)},
+                      FitCase{QSize(474, 700), QSize(1280, 1426), 2, QSize(4, 26)},
+                      FitCase{QSize(474, 700), QSize(1425, 4000), 2, QSize(4, 26)},
+                      FitCase{QSize(474, 700), QSize(1426, 4000), 3, QSize(4, 26)},
                       // Already at a desktop's factor of 2.
                       FitCase{QSize(948, 1400), QSize(2560, 2880), 2},
                       // Too small a screen even at 1, and no screen at all.

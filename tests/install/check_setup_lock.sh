@@ -52,27 +52,32 @@ while not os.path.exists(sys.argv[3]):
 output="$("$wait_for_locks" 60 "$work/absent" "$lock")" || fail "refused a free lock"
 [[ -z $output ]] || fail "said something about a free lock: $output"
 
+# Each pass has files of its own: the waiter's first line, the sign that it has
+# found the lock held, is looked for in a file no earlier pass wrote.
 for kind in fcntl flock; do
     hold "$kind"
-    rm -f "$work/ended"
-    ("$wait_for_locks" 60 "$lock" >"$work/out" 2>&1; echo $? >"$work/ended") &
+    out="$work/out-$kind"
+    ended="$work/ended-$kind"
+    ("$wait_for_locks" 60 "$lock" >"$out" 2>&1; echo $? >"$ended") &
     waiter=$!
     for _ in $(seq 600); do
-        [[ -s $work/out || -e $work/ended ]] && break
+        [[ -s $out || -e $ended ]] && break
         sleep 0.1
     done
-    [[ ! -e $work/ended ]] || fail "went on while the $kind lock was held: $(cat "$work/out")"
+    [[ -s $out ]] || fail "said nothing while the $kind lock was held"
+    [[ ! -e $ended ]] || fail "went on while the $kind lock was held: $(cat "$out")"
     release
     wait "$waiter"
-    [[ $(cat "$work/ended") == 0 ]] || fail "gave up on the $kind lock: $(cat "$work/out")"
-    [[ $(wc -l <"$work/out") -eq 1 ]] && grep -q "waiting up to 60 s" "$work/out" ||
-        fail "said other than one line while waiting for the $kind lock: $(cat "$work/out")"
+    [[ $(cat "$ended") == 0 ]] || fail "gave up on the $kind lock: $(cat "$out")"
+    [[ $(wc -l <"$out") -eq 1 ]] && grep -q "waiting up to 60 s" "$out" ||
+        fail "said other than one line while waiting for the $kind lock: $(cat "$out")"
 done
 
 # Held beyond the bound: it gives up, and says so.
 hold flock
 status=0
-"$wait_for_locks" 1 "$lock" >"$work/out" 2>"$work/err" || status=$?
+"$wait_for_locks" 1 "$lock" >"$work/out-bound" 2>"$work/err-bound" || status=$?
 ((status == 1)) || fail "ended with $status for a lock held beyond the bound"
-grep -q "still held after 1 s" "$work/err" || fail "did not say it gave up: $(cat "$work/err")"
+grep -q "still held after 1 s" "$work/err-bound" ||
+    fail "did not say it gave up: $(cat "$work/err-bound")"
 echo "the lock waits hold"

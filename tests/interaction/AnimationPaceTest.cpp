@@ -7,6 +7,8 @@
 #include "DevicePoints.h"
 #include "DeviceRig.h"
 
+#include "ToolkitInput.h"
+
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
@@ -21,7 +23,7 @@ using Input = AnimationHost::Input;
 using Wait = AnimationHost::Wait;
 
 AnimationSpeed SpeedOf(const char* text) {
-    const std::optional<AnimationSpeed> speed = AnimationSpeed::FromText(QString::fromUtf8(text));
+    const std::optional<AnimationSpeed> speed = AnimationSpeed::FromText(std::string(text));
     EXPECT_TRUE(speed.has_value()) << text;
     return speed.value_or(AnimationSpeed());
 }
@@ -43,7 +45,7 @@ class Speeds : public ::testing::TestWithParam<SpeedCase> {};
 TEST_P(Speeds, HoldEachFrameInProportion) {
     const SpeedCase& c = GetParam();
     const AnimationSpeed speed = SpeedOf(c.text);
-    EXPECT_EQ(speed.Text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(speed.Text(), std::string(c.shown));
     EXPECT_EQ(speed.Hold(5000us), c.hold);
 }
 
@@ -58,21 +60,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AnimationSpeed, RefusesEverythingButTheFiveSpeeds) {
     for (const char* text : {"", "0", "3", "8", "1/8", "1/3", "0.3", "-1", "-1/4", "1/0", "1/-4",
                              "1/4/2", "x", "1x", "quarter", "nan", "inf"}) {
-        EXPECT_FALSE(AnimationSpeed::FromText(QString::fromUtf8(text))) << text;
+        EXPECT_FALSE(AnimationSpeed::FromText(std::string(text))) << text;
     }
 }
 
 TEST(AnimationSpeed, StepsThroughTheFiveAndStopsAtTheEnds) {
     AnimationSpeed speed = SpeedOf("1/4");
     EXPECT_FALSE(speed.Slower());
-    QStringList up{speed.Text()};
+    std::string up = speed.Text();
     while (const std::optional<AnimationSpeed> faster = speed.Faster()) {
         ASSERT_EQ(faster->Slower(), speed);
         speed = *faster;
-        up << speed.Text();
+        up += ", " + speed.Text();
     }
-    EXPECT_EQ(up.join(QStringLiteral(", ")), AnimationSpeed::AllAsText());
-    EXPECT_EQ(AnimationSpeed::AllAsText(), QStringLiteral("1/4, 1/2, 1, 2, 4"));
+    EXPECT_EQ(up, AnimationSpeed::AllAsText());
+    EXPECT_EQ(AnimationSpeed::AllAsText(), std::string("1/4, 1/2, 1, 2, 4"));
     EXPECT_TRUE(AnimationSpeed().IsOwnPace());
     EXPECT_EQ(AnimationSpeed(), SpeedOf("1"));
 }
@@ -102,22 +104,22 @@ TEST(AnimationPace, NoteSaysTheSpeedAndThePause) {
     AnimationPace pace;
     int told = 0;
     pace.OnNoteChanged = [&] { ++told; };
-    EXPECT_EQ(pace.Note(), QString());
+    EXPECT_EQ(pace.Note(), std::string());
     EXPECT_TRUE(pace.Slower());
     EXPECT_TRUE(pace.Slower());
     EXPECT_FALSE(pace.Slower());
-    EXPECT_EQ(pace.Note(), QStringLiteral("speed 1/4"));
+    EXPECT_EQ(pace.Note(), std::string("speed 1/4"));
     EXPECT_EQ(told, 2);
     {
-        const AnimationPace::Running running(pace, AnimationPace::Input::Refused);
+        const AnimationPace::Running running(pace, AnimationPace::Input::Held);
         pace.PauseOrResume();
-        EXPECT_EQ(pace.Note(), QStringLiteral("speed 1/4, paused"));
+        EXPECT_EQ(pace.Note(), std::string("speed 1/4, paused"));
         EXPECT_EQ(told, 3);
     }
-    EXPECT_EQ(pace.Note(), QStringLiteral("speed 1/4"));
+    EXPECT_EQ(pace.Note(), std::string("speed 1/4"));
     EXPECT_EQ(told, 4);
     pace.SetSpeed(AnimationSpeed());
-    EXPECT_EQ(pace.Note(), QString());
+    EXPECT_EQ(pace.Note(), std::string());
 }
 
 TEST(AnimationPace, KeysAsInVideoPlayers) {
@@ -140,7 +142,7 @@ TEST(AnimationPace, KeysAsInVideoPlayers) {
              KeyCase{Qt::Key_Delete, {}, PaceCommand::None},
          }) {
         const QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers);
-        EXPECT_EQ(PaceCommandFor(key), c.command) << c.key << " " << c.modifiers;
+        EXPECT_EQ(PaceCommandFor(DeviceKeyOf(key)), c.command) << c.key << " " << c.modifiers;
     }
 }
 
@@ -315,7 +317,7 @@ TEST(AnimationPace, AClearingPausesAndStepsBetweenItsFrames) {
     int framesBetween = 0;
     int steps = 0;
     rig.Host.OtherMessages = [&](Input input, Wait wait) {
-        ASSERT_EQ(input, Input::Refused);
+        ASSERT_EQ(input, Input::Held);
         if (wait == Wait::No) {
             if (++framesBetween == 10) {
                 EXPECT_EQ(rig.State.ResetLift, 9);

@@ -24,7 +24,7 @@ class SilentHost : public AnimationHost {
 public:
     SilentHost() : AnimationHost(std::chrono::microseconds(0)) {}
     void Repaint() override {}
-    void ProcessPendingMessages() override {}
+    void ProcessMessages(Wait) override {}
 };
 
 struct Sum {

@@ -33,10 +33,22 @@ public:
         Frames.push_back(state_);
         Checksums.push_back(Checksum(picture_->Image()));
     }
-    void ProcessPendingMessages() override {
-        ++MessagePasses;
-        if (BetweenFrames) {
-            BetweenFrames(MessagePasses);
+    // An automatic entry's passes go to BetweenFrames; those of an animation
+    // that holds input, and those of a pause, to OtherMessages.
+    void ProcessMessages(Wait wait) override {
+        if (wait == Wait::No && Pace().InputMeanwhile() == Input::Handled) {
+            ++MessagePasses;
+            if (BetweenFrames) {
+                BetweenFrames(MessagePasses);
+            }
+            return;
+        }
+        if (OtherMessages) {
+            OtherMessages(Pace().InputMeanwhile(), wait);
+        } else if (wait == Wait::ForMessages) {
+            // Paused with nobody to resume: the test would never end.
+            ADD_FAILURE() << "an animation waits paused, and no test resumes it";
+            Pace().PauseOrResume();
         }
     }
 
@@ -57,21 +69,12 @@ public:
     std::function<void(int pass)> BetweenFrames;
     std::vector<std::chrono::microseconds> Holds; // of each seen frame
     // Runs where the window handles its messages outside an automatic entry's
-    // own passes: after each frame of an animation that refuses input, and
+    // own passes: before each frame of an animation that holds input, and
     // while an animation waits paused (in place of a pass of BetweenFrames).
     std::function<void(Input input, Wait wait)> OtherMessages;
 
 protected:
     void HoldFrame(std::chrono::microseconds hold) override { Holds.push_back(hold); }
-    void HandleMessages(Input input, Wait wait) override {
-        if (OtherMessages) {
-            OtherMessages(input, wait);
-        } else if (wait == Wait::ForMessages) {
-            // Paused with nobody to resume: the test would never end.
-            ADD_FAILURE() << "an animation waits paused, and no test resumes it";
-            Pace().PauseOrResume();
-        }
-    }
     void FrameComing(Frame frame) override {
         if (frame == Frame::Unseen) {
             ++UnseenFrames;

@@ -15,7 +15,7 @@ class CountingHost : public AnimationHost {
 public:
     explicit CountingHost(microseconds hold) : AnimationHost(hold) {}
     void Repaint() override { ++repaints; }
-    void ProcessPendingMessages() override {}
+    void ProcessMessages(Wait) override {}
     bool WindowClosed() const override { return closed; }
     int repaints = 0;
     bool closed = false;
@@ -35,7 +35,7 @@ TEST(FramePacing, HoldsEverySeenFrame) {
 // Slowed to a quarter, each seen frame stays four times the hold.
 TEST(FramePacing, HoldsEveryFrameLongerWhenSlowed) {
     CountingHost host(milliseconds(1));
-    host.Pace().SetSpeed(AnimationSpeed::FromText(QStringLiteral("1/4")).value());
+    host.Pace().SetSpeed(AnimationSpeed::FromText(std::string("1/4")).value());
     const auto start = steady_clock::now();
     for (int i = 0; i < 10; ++i) {
         host.ShowFrame();

@@ -18,7 +18,7 @@ class ClipboardText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(ClipboardText, StandsForTheseStrokesOrForNothing) {
     const TextCase c = GetParam();
-    EXPECT_EQ(StrokesForText(QString::fromUtf8(c.text)), c.strokes) << '"' << c.text << '"';
+    EXPECT_EQ(StrokesForText(std::string(c.text)), c.strokes) << '"' << c.text << '"';
 }
 
 using S = std::vector<Stroke>;
@@ -43,9 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Up to the longest text a paste looks at, white space around a number is
 // ignored; a longer text is refused, whatever it holds.
 TEST(PastedTextLength, ALongerTextIsRefusedWhateverItHolds) {
-    const QString longest = QString(LongestPastedText - 2, QLatin1Char(' ')) + QStringLiteral("1F");
+    const std::string longest = std::string(LongestPastedText - 2, ' ') + "1F";
     EXPECT_EQ(StrokesForText(longest), (S{{0, 15}, {1, 1}}));
-    EXPECT_EQ(StrokesForText(longest + QLatin1Char('\n')), Refused);
+    EXPECT_EQ(StrokesForText(longest + '\n'), Refused);
 }
 
 DeviceState Showing(std::initializer_list<int> fromColumn0) {
@@ -59,13 +59,13 @@ DeviceState Showing(std::initializer_list<int> fromColumn0) {
 }
 
 TEST(NumberShown, ReadsTheNineWindowsWithoutLeadingZeros) {
-    EXPECT_EQ(NumberShown(Showing({})), QStringLiteral("0"));
-    EXPECT_EQ(NumberShown(Showing({10, 3, 9, 2})), QStringLiteral("293A"));
-    EXPECT_EQ(NumberShown(Showing({0, 0, 0, 0, 0, 0, 0, 0, 15})), QStringLiteral("F00000000"));
+    EXPECT_EQ(NumberShown(Showing({})), std::string("0"));
+    EXPECT_EQ(NumberShown(Showing({10, 3, 9, 2})), std::string("293A"));
+    EXPECT_EQ(NumberShown(Showing({0, 0, 0, 0, 0, 0, 0, 0, 15})), std::string("F00000000"));
     // Column 9 has no window: what a carry left there is not shown.
     DeviceState beyond = Showing({1});
     beyond.SliderValue[9] = 1;
-    EXPECT_EQ(NumberShown(beyond), QStringLiteral("1"));
+    EXPECT_EQ(NumberShown(beyond), std::string("1"));
 }
 
 TEST(NumberShown, IsNothingWhileAWindowShowsAnArrow) {
@@ -75,9 +75,9 @@ TEST(NumberShown, IsNothingWhileAWindowShowsAnArrow) {
 
 TEST(DeviceDescription, NamesTheFaceAndTheNumber) {
     DeviceState state = Showing({10, 3, 9, 2});
-    EXPECT_EQ(DeviceDescription(state), QStringLiteral("Addition, 293A"));
+    EXPECT_EQ(DeviceDescription(state), std::string("Addition, 293A"));
     state.AdditionSide = false;
-    EXPECT_EQ(DeviceDescription(state), QStringLiteral("Subtraktion, 293A"));
+    EXPECT_EQ(DeviceDescription(state), std::string("Subtraktion, 293A"));
 }
 
 // The device headless, with the keyboard on top.
@@ -99,14 +99,14 @@ struct KeyRig : DeviceRig {
 
 TEST(Paste, AddsStrokeByStrokeFromTheRightOnTheAdditionFace) {
     KeyRig rig;
-    ASSERT_TRUE(rig.Keys.Paste(QStringLiteral("1A2B")));
-    EXPECT_EQ(NumberShown(rig.State), QStringLiteral("1A2B"));
+    ASSERT_TRUE(rig.Keys.Paste(std::string("1A2B")));
+    EXPECT_EQ(NumberShown(rig.State), std::string("1A2B"));
     EXPECT_EQ(rig.ColumnsMoved(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_FALSE(rig.State.Busy);
 
     rig.Host.Frames.clear();
-    ASSERT_TRUE(rig.Keys.Paste(QStringLiteral("0x0F0F")));
-    EXPECT_EQ(NumberShown(rig.State), QStringLiteral("293A"));
+    ASSERT_TRUE(rig.Keys.Paste(std::string("0x0F0F")));
+    EXPECT_EQ(NumberShown(rig.State), std::string("293A"));
     // B + F carries into column 1; 1A + F carries into column 3.
     EXPECT_EQ(rig.ColumnsMoved(), (std::vector<int>{0, 1, 2, 3}));
 }
@@ -116,9 +116,9 @@ TEST(Paste, SubtractsOnTheSubtractionFaceWithBorrows) {
     rig.State.AdditionSide = false;
     rig.State.SliderValue[0] = 5;
     rig.State.SliderValue[1] = 3;
-    ASSERT_TRUE(rig.Keys.Paste(QStringLiteral("#17")));
+    ASSERT_TRUE(rig.Keys.Paste(std::string("#17")));
     // 35 - 17 = 1E: column 0 borrows from column 1, then 1 is taken from it.
-    EXPECT_EQ(NumberShown(rig.State), QStringLiteral("1E"));
+    EXPECT_EQ(NumberShown(rig.State), std::string("1E"));
     EXPECT_EQ(rig.ColumnsMoved(), (std::vector<int>{0, 1}));
 }
 
@@ -126,7 +126,7 @@ TEST(Paste, SubtractsOnTheSubtractionFaceWithBorrows) {
 TEST(Paste, AStrokeCarriesAsAClickWould) {
     KeyRig pasted;
     pasted.State.SliderValue[0] = 1;
-    ASSERT_TRUE(pasted.Keys.Paste(QStringLiteral("F")));
+    ASSERT_TRUE(pasted.Keys.Paste(std::string("F")));
 
     KeyRig clicked;
     clicked.State.SliderValue[0] = 1;
@@ -135,14 +135,14 @@ TEST(Paste, AStrokeCarriesAsAClickWould) {
     clicked.State.Busy = false;
 
     EXPECT_EQ(pasted.State.SliderValue, clicked.State.SliderValue);
-    EXPECT_EQ(NumberShown(pasted.State), QStringLiteral("10"));
+    EXPECT_EQ(NumberShown(pasted.State), std::string("10"));
     EXPECT_EQ(pasted.Host.Checksums, clicked.Host.Checksums) << "not the same animation";
 }
 
 TEST(Paste, WorksWhateverTheAutomaticMode) {
     KeyRig rig;
     rig.Automatic = false;
-    ASSERT_TRUE(rig.Keys.Paste(QStringLiteral("7")));
+    ASSERT_TRUE(rig.Keys.Paste(std::string("7")));
     EXPECT_EQ(rig.State.SliderValue[0], 7);
 }
 
@@ -151,16 +151,16 @@ TEST(Paste, IsRefusedWhileBusyOrDraggingAndForTextThatIsNoNumber) {
     rig.State.SliderValue[2] = 4;
     const DeviceState before = rig.State;
 
-    EXPECT_FALSE(rig.Keys.Paste(QStringLiteral("hello")));
-    EXPECT_FALSE(rig.Keys.Paste(QStringLiteral("-1")));
+    EXPECT_FALSE(rig.Keys.Paste(std::string("hello")));
+    EXPECT_FALSE(rig.Keys.Paste(std::string("-1")));
     rig.State.Busy = true;
-    EXPECT_FALSE(rig.Keys.Paste(QStringLiteral("1")));
+    EXPECT_FALSE(rig.Keys.Paste(std::string("1")));
     rig.State.Busy = false;
     rig.State.DraggingMain = true;
-    EXPECT_FALSE(rig.Keys.Paste(QStringLiteral("1")));
+    EXPECT_FALSE(rig.Keys.Paste(std::string("1")));
     rig.State.DraggingMain = false;
     rig.State.DraggingCarry = true;
-    EXPECT_FALSE(rig.Keys.Paste(QStringLiteral("1")));
+    EXPECT_FALSE(rig.Keys.Paste(std::string("1")));
     rig.State.DraggingCarry = false;
 
     EXPECT_EQ(rig.State, before);
@@ -174,14 +174,14 @@ TEST(Paste, KeysArrivingMidPasteAreRefused) {
     std::vector<bool> answers;
     rig.Host.BetweenFrames = [&](int pass) {
         if (pass == 3) {
-            answers.push_back(rig.Keys.Paste(QStringLiteral("1")));
+            answers.push_back(rig.Keys.Paste(std::string("1")));
             answers.push_back(rig.Keys.ShowFace(false));
             answers.push_back(rig.Keys.Clear());
         }
     };
-    ASSERT_TRUE(rig.Keys.Paste(QStringLiteral("25")));
+    ASSERT_TRUE(rig.Keys.Paste(std::string("25")));
     EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(NumberShown(rig.State), QStringLiteral("25"));
+    EXPECT_EQ(NumberShown(rig.State), std::string("25"));
     EXPECT_TRUE(rig.State.AdditionSide);
 }
 

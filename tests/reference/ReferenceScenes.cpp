@@ -59,12 +59,11 @@ public:
             sink_(Stored(scene_ + "/" + std::to_string(frame_++), *picture_));
         }
     }
-    void ProcessPendingMessages() override {}
+    void ProcessMessages(Wait) override {}
     std::optional<Colour> ColourAt(int x, int y) const { return picture_->Pixel(x, y); }
 
 protected:
     void HoldFrame(std::chrono::microseconds) override {}
-    void HandleMessages(Input, Wait) override {}
 
 private:
     DeviceState& state_;

@@ -44,8 +44,11 @@ public:
         stale_ = true;
         ++repaints;
     }
-    void ProcessPendingMessages() override {
-        if (BetweenFrames) {
+    // Input arrives only where the window handles it: between the frames of an
+    // automatic entry, not in those of a clearing or a turning over, which
+    // hold it.
+    void ProcessMessages(Wait) override {
+        if (BetweenFrames && Pace().InputMeanwhile() == Input::Handled) {
             BetweenFrames();
         }
     }

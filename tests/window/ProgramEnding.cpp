@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 // The first line of a sanitizer's report: "==1234==ERROR: LeakSanitizer:
@@ -36,7 +38,9 @@ QString FaultOf(const ProgramEnding& ending) {
         return QStringLiteral("the program's standard error holds a sanitizer report: %1")
             .arg(QString::fromLocal8Bit(report));
     }
-    if (ending.stoppedByHarness) {
+    const bool endedBySignal = ending.exitStatus == QProcess::CrashExit &&
+                               (ending.exitCode == SIGTERM || ending.exitCode == SIGKILL);
+    if (ending.signalledByHarness && endedBySignal) {
         return {};
     }
     if (ending.exitStatus == QProcess::CrashExit) {

@@ -11,9 +11,12 @@
 // test: a program that ended by itself must have exited with status 0 (a
 // sanitizer build exits 1 after a leak report), and nothing it wrote on
 // standard error may be a sanitizer's report, however it ended. A program the
-// harness stopped itself (SIGTERM) ends with that signal, which is no fault.
+// harness stopped itself ends with the harness's signal (SIGTERM, or SIGKILL
+// when that did not end it), which is no fault. What counts is how the process
+// ended, not whether the harness meant to stop it: a program that crashed or
+// exited just before the harness sent its signal is judged by that ending.
 struct ProgramEnding {
-    bool stoppedByHarness = false;
+    bool signalledByHarness = false;
     QProcess::ExitStatus exitStatus = QProcess::NormalExit;
     int exitCode = 0;
     QByteArray standardError;

@@ -52,7 +52,7 @@ void RealWindow::JudgeEnding() {
         std::fwrite(said.constData(), 1, size_t(said.size()), stderr);
     }
     const QString fault =
-        FaultOf({stoppedByHarness_, process_.exitStatus(), process_.exitCode(), said});
+        FaultOf({signalledByHarness_, process_.exitStatus(), process_.exitCode(), said});
     if (!fault.isEmpty()) {
         ReportFault(fault, said);
     }
@@ -222,11 +222,15 @@ bool RealWindow::ShowsTheDevice(const QImage& shot, int scale) {
            PixelOf(shot, KnobRing * scale) == RingGrey;
 }
 
+// The toolkit learns that a process has ended only when it looks (in its event
+// loop, which the harness does not run, or in a wait): a program that crashed
+// or exited a moment ago is still "running" here. The signal goes to it all
+// the same, and its ending says which came first (ProgramEnding.h).
 void RealWindow::Stop() {
     if (process_.state() == QProcess::NotRunning) {
         return;
     }
-    stoppedByHarness_ = true;
+    signalledByHarness_ = true;
     process_.terminate();
     if (!process_.waitForFinished(3000)) {
         process_.kill();
@@ -398,6 +402,34 @@ void RealWindow::DragAlong(const QList<QPoint>& path, int button) const {
         arguments << moveTo(at) << QStringLiteral("sleep") << QStringLiteral("0.05");
     }
     arguments << QStringLiteral("mouseup") << b;
+    Xdotool(arguments);
+    ParkPointer();
+}
+
+void RealWindow::Do(const QList<Step>& steps) const {
+    QStringList arguments;
+    for (const Step& step : steps) {
+        switch (step.kind) {
+        case Step::Kind::Move: {
+            const QPoint at = ToWindow(step.at);
+            arguments << QStringLiteral("mousemove") << QStringLiteral("--window") << windowId_
+                      << QString::number(at.x()) << QString::number(at.y());
+            break;
+        }
+        case Step::Kind::Press:
+            arguments << QStringLiteral("mousedown") << QString::number(step.button);
+            break;
+        case Step::Kind::Release:
+            arguments << QStringLiteral("mouseup") << QString::number(step.button);
+            break;
+        case Step::Kind::Key:
+            arguments << QStringLiteral("key") << step.key;
+            break;
+        case Step::Kind::Pause:
+            arguments << QStringLiteral("sleep") << QString::number(step.milliseconds / 1000.0);
+            break;
+        }
+    }
     Xdotool(arguments);
     ParkPointer();
 }

@@ -66,8 +66,9 @@ public:
     explicit RealWindow(QString program);
     RealWindow(QString program, Options options);
     // Stops the program if it still runs, and fails the running test when it
-    // ended by itself with a status other than 0 or crashed, or when its
-    // standard error holds a sanitizer report (ProgramEnding.h).
+    // ended by itself with a status other than 0 or crashed (also just before
+    // it was to be stopped), or when its standard error holds a sanitizer
+    // report (ProgramEnding.h).
     ~RealWindow();
     RealWindow(const RealWindow&) = delete;
     RealWindow& operator=(const RealWindow&) = delete;
@@ -84,6 +85,8 @@ public:
     QString Failure() const { return failure_; }
     // Only starts the program's process; Start then finds the window.
     void Launch();
+    // Waits until the process launched runs.
+    bool WaitForStarted() { return process_.waitForStarted(5000); }
     void Stop();
     bool IsRunning() const;
     // Waits up to the given time for the program to end by itself.
@@ -121,6 +124,23 @@ public:
     void Key(const QString& keys) const;
     // Presses at the first point, moves through the others, releases at the last.
     void DragAlong(const QList<QPoint>& path, int button = 1) const;
+    // One step of what a person does with the pointer and the keys, as fast
+    // as xdotool goes: a move to a picture point, a press or a release of a
+    // button, a key ("minus"), or a pause of some milliseconds.
+    struct Step {
+        enum class Kind { Move, Press, Release, Key, Pause } kind;
+        QPoint at;
+        int button = 1;
+        QString key;
+        int milliseconds = 0;
+    };
+    static Step MoveTo(QPoint inPaintBox) { return {Step::Kind::Move, inPaintBox, 1, {}, 0}; }
+    static Step Press(int button = 1) { return {Step::Kind::Press, {}, button, {}, 0}; }
+    static Step Release(int button = 1) { return {Step::Kind::Release, {}, button, {}, 0}; }
+    static Step KeyStep(const QString& key) { return {Step::Kind::Key, {}, 1, key, 0}; }
+    static Step Pause(int milliseconds) { return {Step::Kind::Pause, {}, 1, {}, milliseconds}; }
+    // Does the steps in one go.
+    void Do(const QList<Step>& steps) const;
 
     // A screenshot of the client area, as the screen shows it, at the window's scale.
     QImage Grab() const;
@@ -173,7 +193,7 @@ private:
     Options options_;
     QPoint clientOrigin_; // the client area's top-left in the X window found
     QProcess process_;
-    bool stoppedByHarness_ = false;
+    bool signalledByHarness_ = false;
     // The program's standard error, opened for reading as it starts: still
     // readable when a test removes the file first.
     QString standardErrorPath_;

@@ -45,11 +45,13 @@ QStringList Spoken() {
 
 // Reads Orca's log until `found` holds, for as long as the window tests wait
 // for the screen: Orca works through its events in its own time.
-bool OrcaLogShows(const std::function<bool(const QByteArray&)>& found) {
+// Only the log from `from` (a size of it) on counts: what an earlier step or
+// test made Orca write is no sign of what this one did.
+bool OrcaLogShows(const std::function<bool(const QByteArray&)>& found, qsizetype from = 0) {
     QElapsedTimer clock;
     clock.start();
     do {
-        if (found(OrcaLog())) {
+        if (found(OrcaLog().mid(from))) {
             return true;
         }
         QThread::msleep(100);
@@ -71,11 +73,14 @@ bool Speaks(const QString& words, qsizetype after) {
     });
 }
 
-// Waits until Orca has been told of a key press with the given name ("-").
-bool OrcaHeardKey(const QByteArray& name) {
-    return OrcaLogShows([&](const QByteArray& log) {
-        return log.contains("PROCESS ATSPI_KEY_PRESSED_EVENT: '" + name + "'");
-    });
+// Waits until Orca has been told of a key press with the given name ("-"),
+// in its log from `from` on.
+bool OrcaHeardKey(const QByteArray& name, qsizetype from) {
+    return OrcaLogShows(
+        [&](const QByteArray& log) {
+            return log.contains("PROCESS ATSPI_KEY_PRESSED_EVENT: '" + name + "'");
+        },
+        from);
 }
 
 // The value Orca's log gives a field of a key event ("hw_code=82",
@@ -88,29 +93,31 @@ QString FieldOf(const QString& event, const QString& field) {
 // Waits until Orca has taken a key press (by its key symbol's name,
 // "KP_Subtract") as one of its commands: it logs the key, says it consumes it,
 // and then runs the command's handler for the key, named by its text and key
-// code.
-bool OrcaRanCommandFor(const QString& symbol) {
-    return OrcaLogShows([&](const QByteArray& log) {
-        const QString text = QString::fromUtf8(log).remove(u'\r'); // written to a terminal
-        const QStringList events = text.split(QStringLiteral("KEYBOARD_EVENT:"));
-        for (const QString& event : events) {
-            if (!event.contains(QStringLiteral("type=ATSPI_KEY_PRESSED_EVENT")) ||
-                FieldOf(event, QStringLiteral("keyval_name")) != symbol ||
-                !event.contains(QStringLiteral("CONSUME:  True"))) {
-                continue;
+// code. Only its log from `from` on counts.
+bool OrcaRanCommandFor(const QString& symbol, qsizetype from) {
+    return OrcaLogShows(
+        [&](const QByteArray& log) {
+            const QString text = QString::fromUtf8(log).remove(u'\r'); // written to a terminal
+            const QStringList events = text.split(QStringLiteral("KEYBOARD_EVENT:"));
+            for (const QString& event : events) {
+                if (!event.contains(QStringLiteral("type=ATSPI_KEY_PRESSED_EVENT")) ||
+                    FieldOf(event, QStringLiteral("keyval_name")) != symbol ||
+                    !event.contains(QStringLiteral("CONSUME:  True"))) {
+                    continue;
+                }
+                const QString handler =
+                    QStringLiteral("CONSUME ATSPI_KEY_PRESSED_EVENT: '%1' (%2) vvvvv\n")
+                        .arg(FieldOf(event, QStringLiteral("event_string")),
+                             FieldOf(event, QStringLiteral("hw_code")));
+                const qsizetype at = text.indexOf(handler, text.indexOf(event));
+                const QString nextLine = text.mid(at + handler.size(), 160).section(u'\n', 0, 0);
+                if (at >= 0 && nextLine.contains(QStringLiteral("INFO: Handler is"))) {
+                    return true;
+                }
             }
-            const QString handler =
-                QStringLiteral("CONSUME ATSPI_KEY_PRESSED_EVENT: '%1' (%2) vvvvv\n")
-                    .arg(FieldOf(event, QStringLiteral("event_string")),
-                         FieldOf(event, QStringLiteral("hw_code")));
-            const qsizetype at = text.indexOf(handler, text.indexOf(event));
-            const QString nextLine = text.mid(at + handler.size(), 160).section(u'\n', 0, 0);
-            if (at >= 0 && nextLine.contains(QStringLiteral("INFO: Handler is"))) {
-                return true;
-            }
-        }
-        return false;
-    });
+            return false;
+        },
+        from);
 }
 
 // Whether NumLock is on, as the X server says: Orca's keypad commands are
@@ -152,6 +159,10 @@ protected:
         ASSERT_FALSE(qEnvironmentVariable("QUERSOLT_ORCA_LOG").isEmpty())
             << "run on_desktop.sh orca";
         ASSERT_TRUE(Speaks(QStringLiteral("Screen reader on"), 0)) << "Orca never started";
+        // One Orca serves every test: what it said of an earlier test's window
+        // is no sign of this one's.
+        spokenBefore = Spoken().size();
+        logBefore = OrcaLog().size();
         ASSERT_TRUE(window.Start()) << qPrintable(window.Failure());
     }
 
@@ -171,6 +182,8 @@ protected:
         return PixelsUnlike(window.WaitForPicture(PictureOf(state)), state) == 0;
     }
 
+    qsizetype spokenBefore = 0;
+    qsizetype logBefore = 0;
     RealWindow window{ProgramUnderTest(), WithMessagesKept()};
 };
 
@@ -178,8 +191,10 @@ protected:
 // and Tab to the checkbox, each spoken; every key acted on the device, and Orca
 // heard of every one.
 TEST_F(ScreenReaderTour, OrcaSpeaksTheFaceAndNumberAfterEveryChange) {
-    EXPECT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt frame"), 0)) << "the window unannounced";
-    EXPECT_TRUE(Speaks(QStringLiteral("Addition, 0"), 0)) << "the start state unannounced";
+    EXPECT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt frame"), spokenBefore))
+        << "the window unannounced";
+    EXPECT_TRUE(Speaks(QStringLiteral("Addition, 0"), spokenBefore))
+        << "the start state unannounced";
 
     qsizetype before = Spoken().size();
     RealWindow::SetClipboardText(QStringLiteral("1F2B"));
@@ -207,7 +222,8 @@ TEST_F(ScreenReaderTour, OrcaSpeaksTheFaceAndNumberAfterEveryChange) {
     EXPECT_TRUE(Shows(Showing({}))) << "Delete did not clear the device";
 
     for (const QByteArray key : {"v", "-", "+", "Tab", "ISO_Left_Tab", "Delete"}) {
-        EXPECT_TRUE(OrcaHeardKey(key)) << "Orca never heard of the key " << key.constData();
+        EXPECT_TRUE(OrcaHeardKey(key, logBefore))
+            << "Orca never heard of the key " << key.constData();
     }
 }
 
@@ -223,23 +239,26 @@ TEST_F(ScreenReaderTour, KeysOrcaTakesAsItsCommandsLeaveTheDeviceAlone) {
     ASSERT_TRUE(Shows(Showing({11, 2, 15, 1}))) << "the paste did not reach the device";
     RealWindow::SetClipboardText(QStringLiteral("1"));
 
+    qsizetype logAtKey = OrcaLog().size();
     window.Key(QStringLiteral("KP_Subtract"));
-    EXPECT_TRUE(OrcaRanCommandFor(QStringLiteral("KP_Subtract"))) << "no flat review";
+    EXPECT_TRUE(OrcaRanCommandFor(QStringLiteral("KP_Subtract"), logAtKey)) << "no flat review";
     window.Key(QStringLiteral("ctrl+v"));
     EXPECT_TRUE(Shows(Showing({12, 2, 15, 1}))) << "KP_Subtract turned the device over";
 
     window.Key(QStringLiteral("minus"));
     ASSERT_TRUE(Shows(Showing({12, 2, 15, 1}, false))) << "- did not turn the device over";
+    logAtKey = OrcaLog().size();
     window.Key(QStringLiteral("KP_Add"));
-    EXPECT_TRUE(OrcaRanCommandFor(QStringLiteral("KP_Add"))) << "no say all";
+    EXPECT_TRUE(OrcaRanCommandFor(QStringLiteral("KP_Add"), logAtKey)) << "no say all";
     window.Key(QStringLiteral("ctrl+v"));
     EXPECT_TRUE(Shows(Showing({11, 2, 15, 1}, false))) << "KP_Add turned the device back";
 
     window.Key(QStringLiteral("plus"));
     ASSERT_TRUE(Shows(Showing({11, 2, 15, 1}))) << "+ did not turn the device back";
     qsizetype before = Spoken().size();
+    logAtKey = OrcaLog().size();
     window.Key(QStringLiteral("KP_Delete"));
-    EXPECT_TRUE(OrcaRanCommandFor(QStringLiteral("KP_Delete"))) << "no find dialog";
+    EXPECT_TRUE(OrcaRanCommandFor(QStringLiteral("KP_Delete"), logAtKey)) << "no find dialog";
     // Orca's find dialog has the focus until Escape closes it.
     ASSERT_TRUE(Speaks(QStringLiteral("Screen Reader Find Dialog"), before)) << "no find dialog";
     before = Spoken().size();
@@ -261,7 +280,8 @@ TEST_F(ScreenReaderTour, KeysOrcaTakesAsItsCommandsLeaveTheDeviceAlone) {
 // stroke of 15 at a quarter of the pace runs some 130 frames, long enough for
 // P to find it running.
 TEST_F(ScreenReaderTour, OrcaSpeaksThePaceAndThePauseTheTitleShows) {
-    ASSERT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt frame"), 0)) << "the window unannounced";
+    ASSERT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt frame"), spokenBefore))
+        << "the window unannounced";
     qsizetype before = Spoken().size();
     window.Key(QStringLiteral("bracketleft"));
     EXPECT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt (speed 1/2)"), before))

@@ -41,6 +41,8 @@ wait_for_wayland_socket() {
         [[ -S $socket ]] && return
         sleep 0.05
     done
+    echo "the compositor never made its socket $socket" >&2
+    exit 1
 }
 
 # Tall enough for the window zoomed to twice its size (948 x 1400, 1448 with
@@ -168,7 +170,20 @@ sway)
         >"$work/sway.log" 2>&1 &
     pids+=($!)
     wait_for_wayland_socket "$sway_runtime/wayland-1"
-    SWAYSOCK="$(ls "$sway_runtime"/sway-ipc.*.sock)"
+    # sway makes its IPC socket after its Wayland socket: it is named once it
+    # exists (in a runtime directory of this desktop's own).
+    SWAYSOCK=""
+    for _ in $(seq 1200); do
+        SWAYSOCK="$(compgen -G "$sway_runtime/sway-ipc.*.sock" | head -1 || true)"
+        [[ -n $SWAYSOCK && -S $SWAYSOCK ]] && break
+        SWAYSOCK=""
+        sleep 0.05
+    done
+    if [[ -z $SWAYSOCK ]]; then
+        echo "sway never made its IPC socket" >&2
+        tail -20 "$work/sway.log" >&2
+        exit 1
+    fi
     export SWAYSOCK
     # wlroots gives its X window neither a class nor a name: it is named
     # here, for the tests to find it.

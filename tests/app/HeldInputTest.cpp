@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AnimationKeys.h"
 #include "DevicePoints.h"
 #include "TForm1.h"
 #include "TPaintBox.h"
@@ -29,6 +28,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         form.PB11->setFocus();
         form.PB11Paint();
+        // Buttons an earlier test pressed and never let go of are let go: the
+        // test library would report them held in every later click, and the
+        // toolkit gives a release to the control pressed only after a first
+        // press.
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mouseRelease(form.windowHandle(), button, {}, QPoint(1, 1));
+        }
         // An animation left paused by a fault would wait for ever: the window
         // closes, which ends every animation, and the test fails instead.
         watchdog.setSingleShot(true);
@@ -88,48 +94,46 @@ TEST_F(PacedForm, SpeedKeysStepThroughTheFiveSpeedsAndTheTitleSaysSo) {
 }
 
 // Paused in the middle of a clearing, the device takes only the keys of the
-// pace: a press on a scale, on the knob, on the checkbox, Tab and the device's
-// keys come to nothing; the picture stands still; Right shows the next frame,
-// P lets the clearing run to its end, and the device takes input again.
-TEST_F(PacedForm, APausedClearingRefusesEverythingButThePaceKeys) {
+// pace and the zoom's: presses on the knob, on a scale and on the checkbox
+// wait; the picture stands still; Right shows the next frame, P lets the
+// clearing run to its end, and then what waited is handled in the order it
+// came: the device turned over, 3 taken away (borrowing), and the checkbox
+// unticked while the borrow ripples on.
+TEST_F(PacedForm, APausedClearingHoldsEverythingButThePaceKeys) {
     form.State().SliderValue[2] = 7;
     form.PB11Paint();
     int lift = -1;
     bool checkedPaused = false;
     bool checkedStep = false;
     Soon([&] {
-        QTest::keyClick(form.PB11, Qt::Key_P);
+        QTest::keyClick(form.windowHandle(), Qt::Key_P);
         Soon([&] {
             EXPECT_EQ(form.windowTitle(), QStringLiteral("Tavimor-Quersolt (paused)"));
             lift = form.State().ResetLift;
             const QImage still = form.PB11->Picture();
-            Click(form.PB11, DevicePoints::Digit(4, 3));
             Click(form.PB11, DevicePoints::Knob);
+            Click(form.PB11, DevicePoints::Digit(4, 3));
             Click(form.CheckBox1, form.CheckBox1->rect().center());
-            // Sent to the device itself, too.
-            QTest::mouseClick(form.PB11, Qt::LeftButton, {}, DevicePoints::Digit(5, 3));
-            QTest::keyClick(form.PB11, Qt::Key_Minus);
-            QTest::keyClick(form.PB11, Qt::Key_Tab);
             QTest::qWait(50); // the picture stays as it is, paint requests or not
             EXPECT_EQ(form.State().SliderValue[4], 0);
-            EXPECT_EQ(form.State().SliderValue[5], 0);
             EXPECT_TRUE(form.State().AdditionSide);
+            EXPECT_EQ(form.State().FlipAngle, 0);
             EXPECT_TRUE(form.CheckBox1->isChecked());
             EXPECT_EQ(QApplication::focusWidget(), form.PB11);
             EXPECT_EQ(form.State().ResetLift, lift);
             EXPECT_EQ(form.PB11->Picture(), still);
             // The zoom changes only the view: taken meanwhile, as at any time.
-            QTest::keyClick(form.PB11, Qt::Key_Plus, Qt::ControlModifier);
+            QTest::keyClick(form.windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
             EXPECT_EQ(form.Zoom(), 2);
-            QTest::keyClick(form.PB11, Qt::Key_0, Qt::ControlModifier);
+            QTest::keyClick(form.windowHandle(), Qt::Key_0, Qt::ControlModifier);
             EXPECT_EQ(form.Zoom(), 1);
             EXPECT_EQ(form.State().ResetLift, lift);
             checkedPaused = true;
-            QTest::keyClick(form.PB11, Qt::Key_Right);
+            QTest::keyClick(form.windowHandle(), Qt::Key_Right);
             Soon([&] {
                 EXPECT_EQ(form.State().ResetLift, lift + 1);
                 checkedStep = true;
-                QTest::keyClick(form.PB11, Qt::Key_P);
+                QTest::keyClick(form.windowHandle(), Qt::Key_P);
             });
         });
     });
@@ -142,9 +146,15 @@ TEST_F(PacedForm, APausedClearingRefusesEverythingButThePaceKeys) {
     EXPECT_EQ(form.State().SliderValue[2], 0);
     EXPECT_EQ(form.State().ResetLift, 0);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tavimor-Quersolt"));
-    // Once it has ended, the device takes input as usual.
-    Click(form.PB11, DevicePoints::Digit(4, 3));
-    EXPECT_EQ(form.State().SliderValue[4], 3);
+    // The last of what waited: the click on the checkbox.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !form.CheckBox1->isChecked() && !form.State().Busy; }, 20000))
+        << "the click on the checkbox was never handled";
+    // In another order, or with one of them lost, the column would hold 3 or
+    // 0, or the addition face would show.
+    EXPECT_EQ(form.State().SliderValue[4], 13);
+    EXPECT_EQ(form.State().SliderValue[5], 15);
+    EXPECT_FALSE(form.State().AdditionSide);
 }
 
 // A window closed while an automatic entry waits paused: the entry finishes
