@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The web page's window: the device's state, its picture and its pointer, key
-// and clipboard handling, run against the browser. It is to the page what
-// TForm1 is to the desktop program, and no more: the page's script
-// (quersolt.js) queues the browser's events, and the calls below hand them to
-// the device's core and show the picture it composes.
+// The web page's window around the device's core (DeviceCore): a main loop
+// that hands the page's queued input to the core, the calls the page's script
+// makes, and the host the device's animations run against. The page's script
+// (quersolt.js) queues the browser's events; everything the device does with
+// them is the core's.
 //
 // The device's animations are plain loops that show a frame and let the window
 // handle what has come meanwhile (AnimationHost). In the browser the loop must
@@ -14,17 +14,15 @@
 // over), so the page keeps painting and taking input while the device moves.
 
 #include "AnimationHost.h"
-#include "DevicePicture.h"
-#include "DeviceState.h"
-#include "HitColours.h"
-#include "KeyboardAndClipboard.h"
+#include "DeviceCore.h"
+#include "DeviceKey.h"
 #include "PointerRouting.h"
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,8 +57,8 @@ struct PageInput {
 
 // clang-format off
 // The next input's kind (0: none) and point; its text comes by the next two.
-EM_JS(int, TakeInputFromPage, (int paceOnly, int* point), {
-    const input = window.QuersoltGlue.Take(paceOnly !== 0);
+EM_JS(int, TakeInputFromPage, (int* point), {
+    const input = window.QuersoltGlue.Take();
     if (input === null) {
         return 0;
     }
@@ -91,9 +89,9 @@ EM_JS(void, ShowHandOnPage, (int hand), {
 });
 // clang-format on
 
-std::optional<PageInput> TakeInput(bool paceOnly) {
+std::optional<PageInput> TakeInput() {
     int point[2] = {};
-    const int kind = TakeInputFromPage(paceOnly ? 1 : 0, point);
+    const int kind = TakeInputFromPage(point);
     if (kind == 0) {
         return std::nullopt;
     }
@@ -104,21 +102,44 @@ std::optional<PageInput> TakeInput(bool paceOnly) {
     return input;
 }
 
-PaceCommand PaceCommandForKey(const std::string& key) {
-    if (key == "[") {
-        return PaceCommand::Slower;
+// The browser's names of the keys the page hands on (KeyboardEvent.key) as the
+// device's keys; the page's script hands on no key with Ctrl, Alt or the logo
+// key held, and the clipboard's keys come as the browser's copy and paste.
+DeviceKey DeviceKeyFor(const std::string& name) {
+    struct Name {
+        const char* browser;
+        DeviceKeyCode device;
+    };
+    static constexpr Name names[] = {
+        {"+", DeviceKeyCode::Plus},
+        {"-", DeviceKeyCode::Minus},
+        {"Delete", DeviceKeyCode::Delete},
+        {"[", DeviceKeyCode::BracketLeft},
+        {"]", DeviceKeyCode::BracketRight},
+        {"p", DeviceKeyCode::P},
+        {"P", DeviceKeyCode::P},
+        {"ArrowRight", DeviceKeyCode::Right},
+        {".", DeviceKeyCode::Period},
+    };
+    for (const Name& each : names) {
+        if (name == each.browser) {
+            return {each.device, false};
+        }
     }
-    if (key == "]") {
-        return PaceCommand::Faster;
-    }
-    if (key == "p" || key == "P") {
-        return PaceCommand::PauseOrResume;
-    }
-    if (key == "ArrowRight" || key == ".") {
-        return PaceCommand::NextFrame;
-    }
-    return PaceCommand::None;
+    return {};
 }
+
+// The browser's clipboard as the core sees it during one paste or copy event:
+// the text the event brought, and the text the event is to carry away.
+class EventClipboard : public DeviceClipboard {
+public:
+    explicit EventClipboard(std::string text = {}) : text_(std::move(text)) {}
+    std::string Text() const override { return text_; }
+    void SetText(const std::string& text) override { text_ = text; }
+
+private:
+    std::string text_;
+};
 
 class WebPage;
 
@@ -128,18 +149,11 @@ public:
     explicit PageHost(WebPage& page) : AnimationHost(OwnPaceFrameHold), page_(page) {}
 
     void Repaint() override;
-    // Between the frames of an automatic entry: everything that has come.
-    void ProcessPendingMessages() override;
+    void ProcessMessages(Wait wait) override;
 
 protected:
-    void PaintFrame(Frame frame) override {
-        if (frame == Frame::Seen) {
-            Repaint();
-        }
-    }
     // The browser paints and takes input while the frame is held.
     void HoldFrame(std::chrono::microseconds hold) override;
-    void HandleMessages(Input input, Wait wait) override;
 
 private:
     WebPage& page_;
@@ -153,108 +167,117 @@ public:
     }
 
     void Start() {
-        ApplyStartValues(state_);
         Paint();
+        SetPageTitle(Caption);
         DescribeDeviceAtRest();
     }
 
     // Composes the device and hands the parts that changed to the page.
     void Paint() {
-        const Canvas& picture = painter_.Paint(state_, PictureWidth, PictureHeight);
-        colours_ = &picture;
-        if (!shown_) {
-            shown_ = true;
-            Present(picture, picture.Image().Area());
+        shown_ = &core_.Compose(PictureWidth, PictureHeight);
+        if (!presented_) {
+            presented_ = true;
+            Present(shown_->Image().Area());
             return;
         }
-        for (const PixelArea& area : painter_.ChangedArea()) {
-            Present(picture, area.Intersected(picture.Image().Area()));
+        for (const PixelArea& area : core_.ChangedArea()) {
+            Present(area.Intersected(shown_->Image().Area()));
         }
     }
 
-    // Handles the queued input, or with `paceOnly` just the pace keys, until
-    // none is left; says how many it handled.
-    int HandleInput(bool paceOnly) {
-        int handled = 0;
-        while (const std::optional<PageInput> input = TakeInput(paceOnly)) {
+    // Hands the page's input to the core in the order it came, until none is
+    // left, and says whether any was handled. While an animation holds input
+    // (a clearing, a turning over) only the keys of the pace act; the rest is
+    // kept, and handled first once the animation has ended.
+    bool HandleInput() {
+        bool handled = false;
+        while (true) {
+            const bool holding = host_.Pace().InputMeanwhile() == AnimationPace::Input::Held;
+            if (!holding && !kept_.empty()) {
+                const PageInput input = std::move(kept_.front());
+                kept_.pop_front();
+                Handle(input);
+                handled = true;
+                continue;
+            }
+            std::optional<PageInput> input = TakeInput();
+            if (!input) {
+                return handled;
+            }
+            if (holding && !IsPaceKey(*input)) {
+                kept_.push_back(std::move(*input));
+                continue;
+            }
             Handle(*input);
-            ++handled;
+            handled = true;
         }
-        return handled;
     }
 
-    std::string NumberToCopy() const {
-        if (state_.Busy) {
+    // The number in the windows as the core copies it; empty when it refuses.
+    std::string NumberToCopy() {
+        EventClipboard clipboard;
+        if (core_.Key({DeviceKeyCode::Copy, false}, clipboard) != DeviceCore::KeyAnswer::Done) {
             return {};
         }
-        const std::optional<QString> number = NumberShown(state_);
-        return number ? number->toStdString() : std::string();
+        return clipboard.Text();
     }
 
     AnimationPace& Pace() { return host_.Pace(); }
-    const DeviceState& State() const { return state_; }
+    const DeviceState& State() const { return core_.State(); }
 
 private:
+    static bool IsPaceKey(const PageInput& input) {
+        return input.kind == InputKind::Key &&
+               PaceCommandFor(DeviceKeyFor(input.text)) != PaceCommand::None;
+    }
+
+    // A refused key or paste changes nothing and is silent: the page has no
+    // system beep to give.
     void Handle(const PageInput& input) {
         switch (input.kind) {
         case InputKind::Press:
-            routing_.MouseDown(ColourAt(input.a, input.b), input.a, input.b, automatic_);
-            DescribeDeviceAtRest();
+            core_.PointerDown(input.a, input.b, automatic_);
+            break;
+        case InputKind::Move:
+            ShowHandOnPage(PointerShapeFor(ColourAt(input.a, input.b)) == PointerShape::Hand);
+            core_.PointerMove(input.a, input.b);
             return;
-        case InputKind::Move: {
-            const std::optional<Colour> colour = ColourAt(input.a, input.b);
-            ShowHandOnPage(PointerShapeFor(colour) == PointerShape::Hand ? 1 : 0);
-            routing_.MouseMove(colour, input.a, input.b);
-            return;
-        }
         case InputKind::Release:
-            routing_.MouseUp(input.a, input.b);
-            DescribeDeviceAtRest();
-            return;
-        case InputKind::Key:
-            HandleKey(input.text);
-            DescribeDeviceAtRest();
-            return;
-        case InputKind::Paste:
-            keys_.Paste(QString::fromStdString(input.text));
-            DescribeDeviceAtRest();
-            return;
+            core_.PointerUp(input.a, input.b);
+            break;
+        case InputKind::Key: {
+            EventClipboard none;
+            core_.Key(DeviceKeyFor(input.text), none);
+            break;
+        }
+        case InputKind::Paste: {
+            EventClipboard pasted(input.text);
+            core_.Key({DeviceKeyCode::Paste, false}, pasted);
+            break;
+        }
         case InputKind::Automatic:
             automatic_ = input.a != 0;
             return;
         case InputKind::None:
             return;
         }
-    }
-
-    void HandleKey(const std::string& key) {
-        if (const PaceCommand pace = PaceCommandForKey(key); pace != PaceCommand::None) {
-            host_.Pace().Perform(pace);
-            return;
-        }
-        if (key == "+") {
-            keys_.ShowFace(true);
-        } else if (key == "-") {
-            keys_.ShowFace(false);
-        } else if (key == "Delete") {
-            keys_.Clear();
-        }
+        DescribeDeviceAtRest();
     }
 
     // The colour of the picture shown at a point; none outside it.
     std::optional<Colour> ColourAt(int x, int y) const {
-        return colours_ != nullptr ? colours_->Pixel(x, y) : std::nullopt;
+        return shown_ != nullptr ? shown_->Pixel(x, y) : std::nullopt;
     }
 
     // The page takes its pixels red, green, blue, alpha in memory order.
-    void Present(const Canvas& picture, const PixelArea& area) {
+    void Present(const PixelArea& area) {
         if (area.IsEmpty()) {
             return;
         }
         rgba_.resize(std::size_t(area.Width()) * area.Height() * 4);
         std::uint8_t* out = rgba_.data();
         for (int y = area.Top; y < area.Bottom; ++y) {
-            const PixelValue* row = picture.Image().Row(y);
+            const PixelValue* row = shown_->Image().Row(y);
             for (int x = area.Left; x < area.Right; ++x) {
                 const Colour colour = FromPixel(row[x]);
                 *out++ = std::uint8_t(colour.Red);
@@ -267,30 +290,30 @@ private:
     }
 
     void ShowPaceInTitle() {
-        const std::string note = host_.Pace().Note().toStdString();
+        const std::string note = host_.Pace().Note();
         const std::string title = note.empty() ? Caption : std::string(Caption) + " (" + note + ")";
         SetPageTitle(title.c_str());
     }
 
+    // What a screen reader is told of the device, once it has come to rest.
     void DescribeDeviceAtRest() {
-        if (state_.Busy || state_.DraggingMain || state_.DraggingCarry) {
+        const DeviceState& state = core_.State();
+        if (state.Busy || state.DraggingMain || state.DraggingCarry) {
             return;
         }
-        const std::string description = DeviceDescription(state_).toStdString();
+        const std::string description = core_.Description();
         if (description != described_) {
             described_ = description;
             DescribeOnPage(description.c_str());
         }
     }
 
-    DeviceState state_;
-    DevicePainter painter_;
     PageHost host_{*this};
-    PointerRouting routing_{state_, host_};
-    KeyboardAndClipboard keys_{state_, host_};
-    const Canvas* colours_ = nullptr;
+    DeviceCore core_{host_};
+    const Canvas* shown_ = nullptr;
     bool automatic_ = true; // "Automatik verwenden" is ticked at start
-    bool shown_ = false;
+    bool presented_ = false;
+    std::deque<PageInput> kept_;
     std::vector<std::uint8_t> rgba_;
     std::string described_;
 };
@@ -299,8 +322,13 @@ void PageHost::Repaint() {
     page_.Paint();
 }
 
-void PageHost::ProcessPendingMessages() {
-    page_.HandleInput(false);
+// While an animation is paused the host waits here for the next input, and
+// the browser runs meanwhile.
+void PageHost::ProcessMessages(Wait wait) {
+    if (!page_.HandleInput() && wait == Wait::ForMessages) {
+        WaitForInputFromPage();
+        page_.HandleInput();
+    }
 }
 
 void PageHost::HoldFrame(std::chrono::microseconds hold) {
@@ -311,16 +339,6 @@ void PageHost::HoldFrame(std::chrono::microseconds hold) {
     // Back to the browser once a frame at least, whatever the hold.
     emscripten_sleep(unsigned(left.count()));
     lastFrame_ = steady_clock::now();
-}
-
-// While the clearing or the turning over runs, or an animation is paused, the
-// pace keys act; every other input waits in the page's queue, in order.
-void PageHost::HandleMessages(Input input, Wait wait) {
-    const bool paceOnly = input == Input::Refused;
-    if (page_.HandleInput(paceOnly) == 0 && wait == Wait::ForMessages) {
-        WaitForInputFromPage();
-        page_.HandleInput(paceOnly);
-    }
 }
 
 WebPage& Page() {
@@ -334,13 +352,12 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void web_start() {
     Page().Start();
-    SetPageTitle(Caption);
 }
 
 // Handles the page's queued input; returns once the queue is empty and the
 // device has come to rest.
 EMSCRIPTEN_KEEPALIVE void web_run() {
-    Page().HandleInput(false);
+    Page().HandleInput();
 }
 
 // The number in the windows for a copy; empty when there is none to copy.

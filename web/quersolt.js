@@ -7,10 +7,10 @@
 // their pace) is the core, compiled to WebAssembly (quersolt-core.js and
 // quersolt-core.wasm); nothing here decides what the device does.
 //
-// Every input goes into one queue, in the order it came. The core takes it
-// from there: at once while the device rests, between the frames of an
-// automatic entry, and, during a clearing or a turning over, only the pace keys
-// until the animation ends; the rest waits for it.
+// Every input goes into one queue, in the order it came, and the core's glue
+// takes it from there: at once while the device rests, between the frames of
+// an animation, and, during a clearing or a turning over, it acts on the pace
+// keys alone and keeps the rest until the animation has ended.
 "use strict";
 
 (function () {
@@ -103,19 +103,14 @@
   // What the core's glue calls (WebMain.cpp).
   let taken = null;
   const glue = {
-    // The next input, or, with `paceOnly`, the next pace key, taken out of the
-    // queue; null when there is none.
-    Take: function (paceOnly) {
-      for (let i = 0; i < queue.length; ++i) {
-        const input = queue[i];
-        if (!paceOnly || (input.kind === Input.Key && IsPaceKey(input.text))) {
-          queue.splice(i, 1);
-          ++inputsTaken;
-          taken = input;
-          return input;
-        }
+    // The next input, taken out of the queue; null when there is none.
+    Take: function () {
+      if (queue.length === 0) {
+        return null;
       }
-      return null;
+      ++inputsTaken;
+      taken = queue.shift();
+      return taken;
     },
     // The text of the input taken last: a key's name, a pasted text.
     TakenText: function () { return (taken && taken.text) || ""; },
@@ -145,16 +140,10 @@
     Busy: function () { return coreRunning || queue.length > 0; },
   };
 
-  // The keys of the pace, which act during every animation.
-  function IsPaceKey(key) {
-    return key === "[" || key === "]" || key === "p" || key === "P" ||
-           key === "ArrowRight" || key === ".";
-  }
-  // The device's own keys besides the clipboard's, which come as the browser's
-  // copy and paste.
-  function IsDeviceKey(key) {
-    return key === "+" || key === "-" || key === "Delete" || IsPaceKey(key);
-  }
+  // The browser's names of the keys the page hands to the device (the core's
+  // glue says what each is to the device); the clipboard's keys come as the
+  // browser's copy and paste.
+  const DeviceKeys = new Set(["+", "-", "Delete", "[", "]", "p", "P", "ArrowRight", "."]);
 
   canvas.addEventListener("pointerdown", function (event) {
     canvas.focus({ preventScroll: true });
@@ -183,7 +172,7 @@
 
   // Wherever the focus is in the page, on the device or on the checkbox.
   document.addEventListener("keydown", function (event) {
-    if (event.ctrlKey || event.altKey || event.metaKey || !IsDeviceKey(event.key)) {
+    if (event.ctrlKey || event.altKey || event.metaKey || !DeviceKeys.has(event.key)) {
       return;
     }
     Enqueue(Input.Key, 0, 0, event.key);

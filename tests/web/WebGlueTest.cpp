@@ -3,10 +3,11 @@
 
 // The web page's glue (web/WebMain.cpp) compiled natively against the device's
 // core, with the test as the page: a queue of input as the page's script keeps
-// it, and the browser's turn at every frame's hold, where input arrives while
-// the device moves. What it guards is the order of input: the pace keys act
-// during a clearing, everything else waits for it, and a press on the clearing
-// bar during an automatic entry clears in full before the entry goes on.
+// it, handed out in the order it came, and the browser's turn at every frame's
+// hold, where input arrives while the device moves. What it guards is the order
+// of input: the pace keys act during a clearing, everything else waits for it,
+// and a press on the clearing bar during an automatic entry clears in full
+// before the entry goes on.
 #include "WebMain.cpp"
 
 #include "Arithmetic.h"
@@ -50,22 +51,16 @@ struct TestPage {
 
 TestPage* page = nullptr;
 
-bool IsPaceKey(const QueuedInput& input) {
-    return input.kind == InputKind::Key && PaceCommandForKey(input.text) != PaceCommand::None;
-}
-
-int TakeInputFromPage(int paceOnly, int* point) {
-    for (auto input = page->queue.begin(); input != page->queue.end(); ++input) {
-        if (paceOnly == 0 || IsPaceKey(*input)) {
-            const QueuedInput taken = *input;
-            page->queue.erase(input);
-            point[0] = taken.a;
-            point[1] = taken.b;
-            page->takenText = taken.text;
-            return int(taken.kind);
-        }
+int TakeInputFromPage(int* point) {
+    if (page->queue.empty()) {
+        return 0;
     }
-    return 0;
+    const QueuedInput taken = page->queue.front();
+    page->queue.pop_front();
+    point[0] = taken.a;
+    point[1] = taken.b;
+    page->takenText = taken.text;
+    return int(taken.kind);
 }
 
 int TakenTextLength() {

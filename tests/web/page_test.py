@@ -30,10 +30,6 @@ def page_folder():
     return TREE / "page"
 
 
-def core_built():
-    return (page_folder() / "quersolt-core.wasm").exists()
-
-
 def pasted_text(text):
     # Stands for a text longer than any paste is read (as the desktop's tool).
     return "1" * 1025 if text == "LONG" else text
@@ -157,19 +153,12 @@ class FailureTest(unittest.TestCase):
         self.assertIn("could not be loaded", self.failure_text(folder))
 
     def test_broken_webassembly_is_said_in_words(self):
-        if not core_built():
-            self.skipTest("the device's core is not built for the browser yet")
         folder = self.broken_page(
             lambda f: (f / "quersolt-core.wasm").write_bytes(b"not WebAssembly"))
         self.assertIn("did not start", self.failure_text(folder))
 
 
 class DeviceTest(PageTest):
-    def setUp(self):
-        if not core_built():
-            self.skipTest("the device's core is not built for the browser yet")
-        super().setUp()
-
     def test_pictures_equal_the_desktops_after_the_same_input(self):
         scenarios = json.loads(SCENARIOS.read_text())["scenarios"]
         for name, steps in scenarios.items():
@@ -270,9 +259,11 @@ def main():
     parser.add_argument("--scenarios", type=pathlib.Path, required=True)
     arguments, rest = parser.parse_known_args()
     TREE, PICTURES, SCENARIOS = arguments.tree, arguments.pictures, arguments.scenarios
-    if not (page_folder() / "index.html").exists():
-        print(f"no page in {page_folder()}: build it with scripts/web.sh --build-only",
-              file=sys.stderr)
+    missing = [name for name in ("index.html", "quersolt-core.wasm")
+               if not (page_folder() / name).exists()]
+    if missing:
+        print(f"no {', '.join(missing)} in {page_folder()}: build it with"
+              " scripts/web.sh --build-only", file=sys.stderr)
         return 1
     program = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False)
     return 0 if program.result.wasSuccessful() else 1
