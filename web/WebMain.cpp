@@ -152,6 +152,14 @@ public:
     void ProcessMessages(Wait wait) override;
 
 protected:
+    // An unseen frame would compose the very picture already on the canvas:
+    // the sliders of columns 9 to 15 are nowhere drawn. Skipping it keeps a
+    // ripple through those columns from holding the browser without a turn.
+    void PaintFrame(Frame frame) override {
+        if (frame == Frame::Seen) {
+            Repaint();
+        }
+    }
     // The browser paints and takes input while the frame is held.
     void HoldFrame(std::chrono::microseconds hold) override;
 

@@ -49,23 +49,36 @@
     }
     canvas.style.width = (PictureWidth * factor) / ratio + "px";
     canvas.style.height = (PictureHeight * factor) / ratio + "px";
-    context.imageSmoothingEnabled = false;
   }
 
   // The whole picture at factor 1, kept so that a change of factor redraws it.
-  const picture = document.createElement("canvas");
-  picture.width = PictureWidth;
-  picture.height = PictureHeight;
-  const pictureContext = picture.getContext("2d", { alpha: false });
+  // It goes onto the canvas with putImageData, byte for byte: no other canvas
+  // to draw from, nothing scaled by the browser.
+  const picture = new ImageData(PictureWidth, PictureHeight);
+  const picturePixels = new Uint32Array(picture.data.buffer);
 
+  // Puts an area of the picture on the canvas, each pixel a factor x factor
+  // block.
   function ShowPicture(x, y, width, height) {
     const factor = Factor();
     if (factor === 1) {
-      context.drawImage(picture, x, y, width, height, x, y, width, height);
+      context.putImageData(picture, 0, 0, x, y, width, height);
       return;
     }
-    context.drawImage(picture, x, y, width, height,
-                      x * factor, y * factor, width * factor, height * factor);
+    const blocks = new ImageData(width * factor, height * factor);
+    const blockPixels = new Uint32Array(blocks.data.buffer);
+    for (let row = 0; row < height; ++row) {
+      const from = (y + row) * PictureWidth + x;
+      const line = row * factor * width * factor;
+      for (let column = 0; column < width; ++column) {
+        blockPixels.fill(picturePixels[from + column], line + column * factor,
+                         line + (column + 1) * factor);
+      }
+      for (let copy = 1; copy < factor; ++copy) {
+        blockPixels.copyWithin(line + copy * width * factor, line, line + width * factor);
+      }
+    }
+    context.putImageData(blocks, x * factor, y * factor);
   }
 
   // Picture pixels under the pointer: the block it is in.
@@ -119,8 +132,11 @@
       return new Promise(function (resolve) { wakeCore = resolve; });
     },
     Present: function (pixels, x, y, width, height) {
-      const bytes = new Uint8ClampedArray(Module.HEAPU8.buffer, pixels, width * height * 4);
-      pictureContext.putImageData(new ImageData(bytes, width, height), x, y);
+      const rows = new Uint8Array(Module.HEAPU8.buffer, pixels, width * height * 4);
+      for (let row = 0; row < height; ++row) {
+        picture.data.set(rows.subarray(row * width * 4, (row + 1) * width * 4),
+                         ((y + row) * PictureWidth + x) * 4);
+      }
       ShowPicture(x, y, width, height);
       ++picturesShown;
       if (picturesShown === 1) {
