@@ -129,20 +129,25 @@ std::vector<StoredPicture> LoadPictures(const std::string& path, std::string& er
         picture.Width = int(width);
         picture.Height = int(height);
         const std::vector<std::uint32_t>& before = Before(last, picture.Width, picture.Height);
-        picture.Pixels.reserve(before.size());
+        // Most runs are long stretches of no difference: copied as they are.
+        picture.Pixels = before;
+        std::size_t at = 0;
         for (std::uint32_t r = 0; r < runCount; ++r) {
             std::uint32_t length = 0;
             std::uint32_t difference = 0;
             if (!reader.Number(length, 4) || !reader.Number(difference, 4) ||
-                picture.Pixels.size() + length > before.size()) {
+                at + length > before.size()) {
                 error = path + ": picture " + picture.Name + " is damaged";
                 return {};
             }
-            for (std::uint32_t k = 0; k < length; ++k) {
-                picture.Pixels.push_back(before[picture.Pixels.size()] ^ difference);
+            if (difference != 0) {
+                for (std::size_t k = at; k < at + length; ++k) {
+                    picture.Pixels[k] ^= difference;
+                }
             }
+            at += length;
         }
-        if (picture.Pixels.size() != before.size()) {
+        if (at != before.size()) {
             error = path + ": picture " + picture.Name + " is incomplete";
             return {};
         }
@@ -155,6 +160,9 @@ std::vector<StoredPicture> LoadPictures(const std::string& path, std::string& er
 long long DifferingPixels(const StoredPicture& a, const StoredPicture& b) {
     if (a.Width != b.Width || a.Height != b.Height || a.Pixels.size() != b.Pixels.size()) {
         return std::max<long long>(a.Pixels.size(), b.Pixels.size());
+    }
+    if (a.Pixels == b.Pixels) {
+        return 0; // compared as a whole, quickly
     }
     long long count = 0;
     for (std::size_t i = 0; i < a.Pixels.size(); ++i) {
