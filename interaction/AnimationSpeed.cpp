@@ -4,6 +4,8 @@
 #include "AnimationSpeed.h"
 
 #include <charconv>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -33,13 +35,38 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // A number written in full, a leading plus sign allowed.
-template <class Number> std::optional<Number> NumberOf(std::string_view text) {
+std::string_view WithoutPlus(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
     }
-    Number value{};
+    return text;
+}
+
+std::optional<int> WholeNumberOf(std::string_view text) {
+    text = WithoutPlus(text);
+    int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Read in the C locale whatever locale the program runs in ("0.25", never
+// "0,25"). A stream, not std::from_chars: the standard library the browser's
+// build links (emscripten's libc++) reads no floating-point numbers with it.
+std::optional<double> DecimalNumberOf(std::string_view text) {
+    text = WithoutPlus(text);
+    const bool startsAsNumber = !text.empty() && (text.front() == '-' || text.front() == '.' ||
+                                                  (text.front() >= '0' && text.front() <= '9'));
+    if (!startsAsNumber) {
+        return std::nullopt;
+    }
+    std::istringstream stream{std::string(text)};
+    stream.imbue(std::locale::classic());
+    double value = 0;
+    stream >> value;
+    if (stream.fail() || stream.peek() != std::char_traits<char>::eof()) {
         return std::nullopt;
     }
     return value;
@@ -49,13 +76,13 @@ std::optional<double> ValueOf(std::string_view text) {
     text = Trimmed(text);
     const std::size_t slash = text.find('/');
     if (slash == std::string_view::npos) {
-        return NumberOf<double>(text);
+        return DecimalNumberOf(text);
     }
     if (text.find('/', slash + 1) != std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<int> numerator = NumberOf<int>(Trimmed(text.substr(0, slash)));
-    const std::optional<int> denominator = NumberOf<int>(Trimmed(text.substr(slash + 1)));
+    const std::optional<int> numerator = WholeNumberOf(Trimmed(text.substr(0, slash)));
+    const std::optional<int> denominator = WholeNumberOf(Trimmed(text.substr(slash + 1)));
     if (!numerator || !denominator || *denominator <= 0) {
         return std::nullopt;
     }

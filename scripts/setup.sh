@@ -6,6 +6,7 @@
 # Installs the Debian packages Quersolt needs:
 #   setup.sh run      what building and running the program needs
 #   setup.sh package  that, and what making its Debian package needs
+#   setup.sh web      what building the web page and serving it needs
 #   setup.sh [test]   all that, and what the tests, benchmarks and package checks need
 # Nothing is installed when every package is already present, so a second run
 # costs one dpkg query per package. While another program holds the package manager's lock
@@ -14,12 +15,12 @@ set -euo pipefail
 
 purpose="${1:-test}"
 case "$purpose" in
-run | package | test) ;;
-*) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
+run | package | web | test) ;;
+*) echo "usage: $0 [run|package|web|test]" >&2; exit 2 ;;
 esac
 
 # One list, by purpose: the first group serves running the program, the second
-# making its package, the third only its tests.
+# making its package, the third the web page, the last only the tests.
 run_packages=(
     # compiler and build
     g++ cmake ninja-build
@@ -39,7 +40,14 @@ package_packages=(
     # the package's dependencies, found from the binary (dpkg-shlibdeps)
     dpkg-dev
 )
+web_packages=(
+    # the compiler to WebAssembly, the build, and the server of the built folder
+    emscripten cmake ninja-build python3
+)
 test_packages=(
+    # the web page's tests: a headless browser, its driver, and the Python
+    # binding that drives it
+    chromium chromium-driver python3-selenium
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # the real-window tests: a virtual X server, a way to click in it, and Xlib
@@ -67,7 +75,8 @@ test_packages=(
 packages=("${run_packages[@]}")
 case "$purpose" in
 package) packages+=("${package_packages[@]}") ;;
-test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+web) packages=("${web_packages[@]}") ;;
+test) packages+=("${package_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
 esac
 
 missing=()

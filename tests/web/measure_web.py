@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Measures the web page in headless Chromium, each figure beside an anchor in
+the same run (scripts/measure_web.sh):
+
+- from navigation to the first picture on the canvas, the median of seven,
+  against a page that only puts one full picture on a canvas, by turns;
+- the main thread's busy time (Chromium's TaskDuration) while a carry ripples
+  through eight columns, as a share of the time it takes, against a page that
+  puts a ready strip of a moving column on a canvas at every animation frame
+  for as long;
+- what the page transfers, compressed with gzip -9, against the desktop
+  program's binary, as built and compressed alike."""
+
+import gzip
+import pathlib
+import statistics
+import sys
+import time
+
+import page_support as support
+from page_test import Page
+
+RUNS = 7
+
+
+def first_picture_ms(driver, address):
+    driver.get(address)
+    return support.wait_until(driver, lambda d: d.execute_script(
+        "const mark = performance.getEntriesByName('first-picture')[0];"
+        "return mark ? mark.startTime : null;"), "the first picture")
+
+
+def task_seconds(driver):
+    metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+    return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
+
+
+def ripple_share(driver, address):
+    """Busy share of the main thread during an eight-column ripple, and its length."""
+    page = Page(driver, address)
+    page.step({"paste": "FFFFFFFF"})
+    driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
+    busy, start = task_seconds(driver), time.monotonic()
+    page.step({"click": [402, 487]})
+    wall = time.monotonic() - start
+    return (task_seconds(driver) - busy) / wall, wall
+
+
+def strip_share(driver, address, seconds):
+    driver.get(address)
+    support.wait_until(driver, lambda d: d.execute_script("return window.StripFrames() > 0"),
+                       "the strip's first frame")
+    driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
+    busy, start = task_seconds(driver), time.monotonic()
+    frames = driver.execute_script("return window.StripFrames()")
+    # As long as the ripple took, counted in the strip's own frames.
+    wanted = frames + int(seconds * 60)
+    support.wait_until(driver, lambda d: d.execute_script("return window.StripFrames()") >= wanted,
+                       "the strip's frames")
+    return (task_seconds(driver) - busy) / (time.monotonic() - start)
+
+
+def gzip_size(paths):
+    return sum(len(gzip.compress(pathlib.Path(p).read_bytes(), 9)) for p in paths)
+
+
+def main():
+    tree, binary = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    page, anchors = tree / "page", tree / "anchors"
+    built = (page / "quersolt-core.wasm").exists()
+    rows = []
+    with support.chromium() as driver, support.serving(tree) as address:
+        ours, theirs = [], []
+        for _ in range(RUNS):
+            if built:
+                ours.append(first_picture_ms(driver, address + "page/"))
+            theirs.append(first_picture_ms(driver, address + "anchors/one-picture.html"))
+        anchor = statistics.median(theirs)
+        if built:
+            mine = statistics.median(ours)
+            rows.append(("navigation to the first picture (median of 7)", f"{mine:.0f} ms",
+                         f"one picture, {anchor:.0f} ms", f"{mine / anchor:.2f} x"))
+        else:
+            rows.append(("navigation to the first picture", "(no core)",
+                         f"one picture, {anchor:.0f} ms", ""))
+        if built:
+            share, seconds = ripple_share(driver, address + "page/")
+        else:
+            share, seconds = None, 7.4
+        strip = strip_share(driver, address + "anchors/strip.html", seconds)
+        rows.append(("main thread busy during an eight-column ripple",
+                     f"{share:.1%}" if share is not None else "(no core)",
+                     f"strip, {strip:.1%}", f"{share / strip:.2f} x" if share else ""))
+        errors = support.console_errors(driver)
+    files = sorted(page.iterdir())
+    size = gzip_size(files)
+    desktop = binary.stat().st_size
+    desktop_gz = gzip_size([binary])
+    rows.append(("what the page transfers, gzip -9 (" + ", ".join(f.name for f in files) + ")",
+                 f"{size / 1024:.0f} KiB",
+                 f"desktop binary {desktop / 1024:.0f} KiB, gzip -9 {desktop_gz / 1024:.0f} KiB",
+                 f"{size / desktop_gz:.2f} x"))
+    print("| figure | measured | anchor, same run | ratio |")
+    print("|---|---|---|---|")
+    for row in rows:
+        print("| " + " | ".join(row) + " |")
+    if errors:
+        print("console errors:", *errors, sep="\n", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The page's script (web/quersolt.js) in headless Chromium, the test playing
+the device's core (standin/quersolt-core.js): the canvas's size and blocks at
+whole and fractional pixel ratios, a press's picture pixel, the pointer held
+outside the picture during a drag, the device's keys and the ones it leaves to
+the browser, paste and copy, the checkbox. Every test fails on an error in the
+browser's console."""
+
+import pathlib
+import shutil
+import sys
+import tempfile
+import unittest
+
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+import page_support as support
+
+PAGE = None
+HERE = pathlib.Path(__file__).parent
+PRESS, MOVE, RELEASE, KEY, PASTE, AUTOMATIC = 1, 2, 3, 4, 5, 6
+
+
+class ScriptTest(unittest.TestCase):
+    def setUp(self):
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="quersolt-script-"))
+        self.addCleanup(shutil.rmtree, folder, True)
+        for name in ("index.html", "quersolt.js"):
+            shutil.copy(PAGE / name, folder)
+        shutil.copy(HERE / "standin" / "quersolt-core.js", folder)
+        self.folder = folder
+
+    def open(self, scale=None):
+        driver = self.enterContext(support.chromium(scale))
+        address = self.enterContext(support.serving(self.folder))
+        driver.get(address)
+        support.wait_until(driver, lambda d: d.execute_script(
+            "return document.body.dataset.state === 'ready'"), "the page to start")
+        self.addCleanup(lambda: self.assertEqual(support.console_errors(driver), []))
+        return driver
+
+    def enterContext(self, manager):
+        value = manager.__enter__()
+        self.addCleanup(manager.__exit__, None, None, None)
+        return value
+
+    def taken(self, driver, count):
+        return support.wait_until(driver, lambda d: d.execute_script(
+            "return window.TakenInput.length >= arguments[0] && window.TakenInput", count),
+            f"{count} inputs")
+
+    def test_whole_and_fractional_ratios(self):
+        for scale, factor, css_width in ((1, 1, 474), (2, 2, 474), (3, 3, 474), (1.5, 1, 316)):
+            with self.subTest(scale=scale):
+                driver = self.open(scale)
+                width, height, pixels = support.canvas_bytes(driver)
+                self.assertEqual((width, height), (474 * factor, 672 * factor))
+                box = driver.execute_script(
+                    "return document.getElementById('device').getBoundingClientRect().width")
+                self.assertAlmostEqual(box, css_width, delta=0.5)
+                # Each canvas pixel is the picture pixel of its block.
+                for x, y in ((0, 0), (300, 261), (473, 671), (257, 513)):
+                    for dx, dy in ((0, 0), (factor - 1, factor - 1)):
+                        i = 4 * ((y * factor + dy) * width + x * factor + dx)
+                        self.assertEqual(tuple(pixels[i:i + 4]),
+                                         (x & 255, y & 255, ((x >> 8) << 4) | (y >> 8), 255),
+                                         (scale, x, y))
+
+    def test_a_new_pixel_ratio_redraws_at_its_factor(self):
+        driver = self.open()
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 800, "height": 900, "deviceScaleFactor": 2,
+                                "mobile": False})
+        support.wait_until(driver, lambda d: d.execute_script(
+            "return document.getElementById('device').width === 948"), "the canvas at factor 2")
+        width, _, pixels = support.canvas_bytes(driver)
+        for x, y in ((300, 261), (473, 671)):
+            i = 4 * ((2 * y + 1) * width + 2 * x + 1)
+            self.assertEqual(tuple(pixels[i:i + 4]),
+                             (x & 255, y & 255, ((x >> 8) << 4) | (y >> 8), 255))
+
+    def test_a_press_is_the_picture_pixel_under_it(self):
+        for scale in (1, 2, 1.5):
+            with self.subTest(scale=scale):
+                driver = self.open(scale)
+                css = 1 if scale != 1.5 else 1 / 1.5
+                actions = ActionBuilder(driver, duration=0)
+                actions.pointer_action.move_to_location(int(402 * css), int(347 * css))
+                actions.pointer_action.pointer_down().pointer_up()
+                actions.perform()
+                taken = self.taken(driver, 2)
+                presses = [t for t in taken if t[0] in (PRESS, RELEASE)]
+                self.assertEqual(len(presses), 2)
+                for kind, x, y, _ in presses:
+                    self.assertLessEqual(abs(x - 402), 1, (scale, x))
+                    self.assertLessEqual(abs(y - 347), 1, (scale, y))
+
+    def test_a_tap_is_a_press_and_a_release(self):
+        driver = self.open()
+        actions = ActionBuilder(driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"),
+                                duration=0)
+        actions.pointer_action.move_to_location(236, 558).pointer_down().pointer_up()
+        actions.perform()
+        taken = self.taken(driver, 2)
+        self.assertEqual([t for t in taken if t[0] != MOVE],
+                         [[PRESS, 236, 558, ""], [RELEASE, 236, 558, ""]])
+
+    def test_a_drag_holds_the_pointer_outside_the_picture(self):
+        driver = self.open()
+        actions = ActionBuilder(driver, duration=0)
+        actions.pointer_action.move_to_location(402, 504).pointer_down()
+        actions.pointer_action.move_to_location(560, 690)
+        actions.pointer_action.pointer_up()
+        actions.perform()
+        taken = self.taken(driver, 3)
+        self.assertIn([MOVE, 560, 690, ""], taken)
+        self.assertEqual(taken[-1], [RELEASE, 560, 690, ""])
+
+    def test_device_keys_are_taken_and_the_browsers_left_to_it(self):
+        driver = self.open()
+        device = driver.find_element(By.ID, "device")
+        device.click()
+        before = len(self.taken(driver, 2))
+        device.send_keys("+", "-", Keys.DELETE, "[", "]", "p", Keys.ARROW_RIGHT, ".")
+        taken = self.taken(driver, before + 8)[before:]
+        self.assertEqual([t[3] for t in taken if t[0] == KEY],
+                         ["+", "-", "Delete", "[", "]", "p", "ArrowRight", "."])
+        # Ctrl+Plus is the browser's zoom: the page does not take it.
+        prevented = driver.execute_script("""
+            const key = new KeyboardEvent("keydown", {key: "+", ctrlKey: true,
+                                                       bubbles: true, cancelable: true});
+            document.getElementById("device").dispatchEvent(key);
+            return key.defaultPrevented;""")
+        self.assertFalse(prevented)
+
+    def test_paste_and_copy_through_the_browsers_events(self):
+        driver = self.open()
+        long_text = "1" * 5000
+        driver.execute_script("""
+            const data = new DataTransfer();
+            data.setData("text/plain", arguments[0]);
+            document.getElementById("device").dispatchEvent(
+                new ClipboardEvent("paste", {clipboardData: data, bubbles: true}));""", long_text)
+        taken = self.taken(driver, 1)
+        # The whole text goes to the core, which refuses it as the desktop does.
+        self.assertEqual(taken[-1], [PASTE, 0, 0, long_text])
+        copied = driver.execute_script("""
+            const data = new DataTransfer();
+            document.getElementById("device").dispatchEvent(
+                new ClipboardEvent("copy", {clipboardData: data, bubbles: true}));
+            return data.getData("text/plain");""")
+        self.assertEqual(copied, "293A")
+
+    def test_the_checkbox_is_labelled_and_queued(self):
+        driver = self.open()
+        box = support.accessible_node(driver, "Automatik verwenden")
+        self.assertEqual(box["role"], "checkbox")
+        self.assertEqual(box["properties"].get("checked"), "true")
+        device = support.accessible_node(driver, "Slide adder")
+        self.assertEqual(device["role"], "application")
+        self.assertEqual(device["description"], "Addition, 0")
+        driver.find_element(By.CSS_SELECTOR, "label[for=automatic]").click()
+        self.assertEqual(self.taken(driver, 1)[-1], [AUTOMATIC, 0, 0, ""])
+
+
+if __name__ == "__main__":
+    PAGE = pathlib.Path(sys.argv.pop(1))
+    unittest.main(verbosity=2)

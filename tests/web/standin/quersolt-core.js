@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Plays the device's core for the test of the page's script (script_test.py):
+// it shows a picture with a pattern the test knows, takes every input the
+// script queues and keeps it in window.TakenInput, and gives "293A" to copy.
+"use strict";
+(function () {
+  const Width = 474, Height = 672;
+  const module = window.Module;
+  module.HEAPU8 = new Uint8Array(Width * Height * 4);
+  // Every pixel tells its place: red and green the low bits of x and y, blue
+  // the high bits of both.
+  for (let y = 0; y < Height; ++y) {
+    for (let x = 0; x < Width; ++x) {
+      const i = 4 * (y * Width + x);
+      module.HEAPU8[i] = x & 255;
+      module.HEAPU8[i + 1] = y & 255;
+      module.HEAPU8[i + 2] = ((x >> 8) << 4) | (y >> 8);
+      module.HEAPU8[i + 3] = 255;
+    }
+  }
+  window.TakenInput = [];
+  module.ccall = function (name) {
+    const glue = window.QuersoltGlue;
+    if (name === "web_start") {
+      glue.Present(0, 0, 0, Width, Height);
+      glue.SetTitle("Tavimor-Quersolt");
+      glue.Describe("Addition, 0");
+      return undefined;
+    }
+    if (name === "web_run") {
+      for (let input = glue.Take(false); input !== null; input = glue.Take(false)) {
+        window.TakenInput.push([input.kind, input.a, input.b, glue.TakenText()]);
+      }
+      return undefined;
+    }
+    if (name === "web_copy") {
+      return "293A";
+    }
+    throw new Error("no such call: " + name);
+  };
+  setTimeout(function () { module.onRuntimeInitialized(); }, 0);
+})();

@@ -1,0 +1,265 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The web page's side of the slide adder: it turns the browser's events into the
+// device's input and shows the picture the device composes. The device itself
+// (its picture, its answers to presses, keys and pastes, its animations and
+// their pace) is the core, compiled to WebAssembly (quersolt-core.js and
+// quersolt-core.wasm); nothing here decides what the device does.
+//
+// Every input goes into one queue, in the order it came, and the core's glue
+// takes it from there: at once while the device rests, between the frames of
+// an animation, and, during a clearing or a turning over, it acts on the pace
+// keys alone and keeps the rest until the animation has ended.
+"use strict";
+
+(function () {
+  const PictureWidth = 474;
+  const PictureHeight = 672;
+
+  const canvas = document.getElementById("device");
+  const description = document.getElementById("device-description");
+  const automatic = document.getElementById("automatic");
+  const failure = document.getElementById("failure");
+  const context = canvas.getContext("2d", { alpha: false });
+
+  // Input kinds, as the core's glue reads them (WebMain.cpp).
+  const Input = { Press: 1, Move: 2, Release: 3, Key: 4, Paste: 5, Automatic: 6 };
+  const queue = [];
+  let wakeCore = null; // set while the core waits for input
+  let coreRunning = false;
+  let ready = false;
+  let picturesShown = 0;
+  let inputsTaken = 0;
+
+  // The factor each picture pixel is drawn at: the device pixel ratio, or at a
+  // fractional ratio the largest whole factor below it.
+  function Factor() {
+    return Math.max(1, Math.floor(window.devicePixelRatio || 1));
+  }
+
+  // The canvas holds the picture at the factor, and is shown at one device
+  // pixel per canvas pixel.
+  function SizeCanvas() {
+    const factor = Factor();
+    const ratio = window.devicePixelRatio || 1;
+    if (canvas.width !== PictureWidth * factor) {
+      canvas.width = PictureWidth * factor;
+      canvas.height = PictureHeight * factor;
+    }
+    canvas.style.width = (PictureWidth * factor) / ratio + "px";
+    canvas.style.height = (PictureHeight * factor) / ratio + "px";
+  }
+
+  // The whole picture at factor 1, kept so that a change of factor redraws it.
+  // It goes onto the canvas with putImageData, byte for byte: no other canvas
+  // to draw from, nothing scaled by the browser.
+  const picture = new ImageData(PictureWidth, PictureHeight);
+  const picturePixels = new Uint32Array(picture.data.buffer);
+
+  // Puts an area of the picture on the canvas, each pixel a factor x factor
+  // block.
+  function ShowPicture(x, y, width, height) {
+    const factor = Factor();
+    if (factor === 1) {
+      context.putImageData(picture, 0, 0, x, y, width, height);
+      return;
+    }
+    const blocks = new ImageData(width * factor, height * factor);
+    const blockPixels = new Uint32Array(blocks.data.buffer);
+    for (let row = 0; row < height; ++row) {
+      const from = (y + row) * PictureWidth + x;
+      const line = row * factor * width * factor;
+      for (let column = 0; column < width; ++column) {
+        blockPixels.fill(picturePixels[from + column], line + column * factor,
+                         line + (column + 1) * factor);
+      }
+      for (let copy = 1; copy < factor; ++copy) {
+        blockPixels.copyWithin(line + copy * width * factor, line, line + width * factor);
+      }
+    }
+    context.putImageData(blocks, x * factor, y * factor);
+  }
+
+  // Picture pixels under the pointer: the block it is in.
+  function PicturePoint(event) {
+    const box = canvas.getBoundingClientRect();
+    return [Math.floor(((event.clientX - box.left) * PictureWidth) / box.width),
+            Math.floor(((event.clientY - box.top) * PictureHeight) / box.height)];
+  }
+
+  function Enqueue(kind, a, b, text) {
+    queue.push({ kind: kind, a: a, b: b, text: text });
+    if (wakeCore !== null) {
+      const wake = wakeCore;
+      wakeCore = null;
+      wake();
+    }
+    if (ready && !coreRunning) {
+      RunCore();
+    }
+  }
+
+  // Hands the queue to the core. While an animation runs the core stays in
+  // this call, yielding to the browser between its frames.
+  function RunCore() {
+    coreRunning = true;
+    const done = Module.ccall("web_run", null, [], [], { async: true });
+    Promise.resolve(done).then(function () {
+      coreRunning = false;
+      if (queue.length > 0) {
+        RunCore();
+      }
+    });
+  }
+
+  // What the core's glue calls (WebMain.cpp).
+  let taken = null;
+  const glue = {
+    // The next input, taken out of the queue; null when there is none.
+    Take: function () {
+      if (queue.length === 0) {
+        return null;
+      }
+      ++inputsTaken;
+      taken = queue.shift();
+      return taken;
+    },
+    // The text of the input taken last: a key's name, a pasted text.
+    TakenText: function () { return (taken && taken.text) || ""; },
+    // Resolves once new input has come.
+    WaitForInput: function () {
+      return new Promise(function (resolve) { wakeCore = resolve; });
+    },
+    Present: function (pixels, x, y, width, height) {
+      const rows = new Uint8Array(Module.HEAPU8.buffer, pixels, width * height * 4);
+      for (let row = 0; row < height; ++row) {
+        picture.data.set(rows.subarray(row * width * 4, (row + 1) * width * 4),
+                         ((y + row) * PictureWidth + x) * 4);
+      }
+      ShowPicture(x, y, width, height);
+      ++picturesShown;
+      if (picturesShown === 1) {
+        performance.mark("first-picture");
+      }
+    },
+    SetTitle: function (title) { document.title = title; },
+    Describe: function (text) { description.textContent = text; },
+    ShowHand: function (hand) { canvas.style.cursor = hand ? "pointer" : "default"; },
+  };
+  window.QuersoltGlue = glue;
+  // For the page's tests: how many pictures the core has shown, and whether it
+  // is handling input or animating.
+  window.QuersoltPage = {
+    PicturesShown: function () { return picturesShown; },
+    InputsTaken: function () { return inputsTaken; },
+    Busy: function () { return coreRunning || queue.length > 0; },
+  };
+
+  // The browser's names of the keys the page hands to the device (the core's
+  // glue says what each is to the device); the clipboard's keys come as the
+  // browser's copy and paste.
+  const DeviceKeys = new Set(["+", "-", "Delete", "[", "]", "p", "P", "ArrowRight", "."]);
+
+  canvas.addEventListener("pointerdown", function (event) {
+    canvas.focus({ preventScroll: true });
+    // A left press (and a touch, or a pen's tip) holds the pointer until it is
+    // released, so that moves and the release come from outside the picture too.
+    if (event.button === 0) {
+      canvas.setPointerCapture(event.pointerId);
+    }
+    const [x, y] = PicturePoint(event);
+    Enqueue(Input.Press, x, y);
+    event.preventDefault();
+  });
+  canvas.addEventListener("pointermove", function (event) {
+    const [x, y] = PicturePoint(event);
+    Enqueue(Input.Move, x, y);
+  });
+  canvas.addEventListener("pointerup", function (event) {
+    const [x, y] = PicturePoint(event);
+    Enqueue(Input.Release, x, y);
+  });
+  canvas.addEventListener("contextmenu", function (event) { event.preventDefault(); });
+
+  automatic.addEventListener("change", function () {
+    Enqueue(Input.Automatic, automatic.checked ? 1 : 0, 0);
+  });
+
+  // Wherever the focus is in the page, on the device or on the checkbox.
+  document.addEventListener("keydown", function (event) {
+    if (event.ctrlKey || event.altKey || event.metaKey || !DeviceKeys.has(event.key)) {
+      return;
+    }
+    Enqueue(Input.Key, 0, 0, event.key);
+    event.preventDefault();
+  });
+
+  // Ctrl+V and Shift+Insert: the browser hands over the text without asking.
+  document.addEventListener("paste", function (event) {
+    const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
+    Enqueue(Input.Paste, 0, 0, text);
+    event.preventDefault();
+  });
+  // Ctrl+C and Ctrl+Insert: the number in the windows, or nothing (while a
+  // window shows an arrow, and while the device moves).
+  document.addEventListener("copy", function (event) {
+    event.preventDefault();
+    if (!ready || coreRunning || queue.length > 0) {
+      return;
+    }
+    const number = Module.ccall("web_copy", "string", [], []);
+    if (number !== "") {
+      event.clipboardData.setData("text/plain", number);
+    }
+  });
+
+  function Fail(text) {
+    failure.textContent = text;
+    failure.hidden = false;
+    document.getElementById("form").hidden = true;
+  }
+
+  // A browser zoom, or a screen of another pixel ratio: the canvas at the new
+  // factor, the picture shown again.
+  function Resize() {
+    SizeCanvas();
+    ShowPicture(0, 0, PictureWidth, PictureHeight);
+  }
+  function WatchPixelRatio() {
+    const ratio = window.matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)");
+    ratio.addEventListener("change", function () {
+      Resize();
+      WatchPixelRatio();
+    }, { once: true });
+  }
+  window.addEventListener("resize", Resize);
+  WatchPixelRatio();
+  SizeCanvas();
+
+  if (typeof WebAssembly !== "object") {
+    Fail("This browser cannot run WebAssembly, which the slide adder needs.");
+    return;
+  }
+  window.Module = {
+    onRuntimeInitialized: function () {
+      Module.ccall("web_start", null, [], []);
+      ready = true;
+      document.body.dataset.state = "ready";
+      if (queue.length > 0) {
+        RunCore();
+      }
+    },
+    onAbort: function () {
+      Fail("The slide adder could not be loaded: its WebAssembly part did not start.");
+    },
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+  };
+  const core = document.createElement("script");
+  core.src = "quersolt-core.js";
+  core.onerror = function () {
+    Fail("The slide adder could not be loaded: quersolt-core.js is missing.");
+  };
+  document.body.appendChild(core);
+})();
