@@ -10,7 +10,8 @@ the same run (scripts/measure_web.sh):
 - the main thread's busy time (Chromium's TaskDuration) while a carry ripples
   through eight columns, as a share of the time it takes, against a page that
   puts a ready strip of a moving column on a canvas at every animation frame
-  for as long;
+  for as long; and the tasks longer than 50 ms (the browser's long tasks)
+  meanwhile, beside the strip's;
 - what the page transfers, compressed with gzip -9, against the desktop
   program's binary, as built and compressed alike."""
 
@@ -38,21 +39,31 @@ def task_seconds(driver):
     return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
 
 
+def watch_long_tasks(driver):
+    driver.execute_script("window.LongTasks = 0; new PerformanceObserver("
+                          "list => { window.LongTasks += list.getEntries().length; })"
+                          ".observe({entryTypes: ['longtask']});")
+
+
 def ripple_share(driver, address):
-    """Busy share of the main thread during an eight-column ripple, and its length."""
+    """Busy share of the main thread during an eight-column ripple, its length,
+    and the long tasks meanwhile."""
     page = Page(driver, address)
     page.step({"paste": "FFFFFFFF"})
+    watch_long_tasks(driver)
     driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
     busy, start = task_seconds(driver), time.monotonic()
     page.step({"click": [402, 487]})
     wall = time.monotonic() - start
-    return (task_seconds(driver) - busy) / wall, wall
+    long_tasks = driver.execute_script("return window.LongTasks")
+    return (task_seconds(driver) - busy) / wall, wall, long_tasks
 
 
 def strip_share(driver, address, seconds):
     driver.get(address)
     support.wait_until(driver, lambda d: d.execute_script("return window.StripFrames() > 0"),
                        "the strip's first frame")
+    watch_long_tasks(driver)
     driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
     busy, start = task_seconds(driver), time.monotonic()
     frames = driver.execute_script("return window.StripFrames()")
@@ -60,7 +71,8 @@ def strip_share(driver, address, seconds):
     wanted = frames + int(seconds * 60)
     support.wait_until(driver, lambda d: d.execute_script("return window.StripFrames()") >= wanted,
                        "the strip's frames")
-    return (task_seconds(driver) - busy) / (time.monotonic() - start)
+    share = (task_seconds(driver) - busy) / (time.monotonic() - start)
+    return share, driver.execute_script("return window.LongTasks")
 
 
 def gzip_size(paths):
@@ -87,13 +99,16 @@ def main():
             rows.append(("navigation to the first picture", "(no core)",
                          f"one picture, {anchor:.0f} ms", ""))
         if built:
-            share, seconds = ripple_share(driver, address + "page/")
+            share, seconds, long_tasks = ripple_share(driver, address + "page/")
         else:
-            share, seconds = None, 7.4
-        strip = strip_share(driver, address + "anchors/strip.html", seconds)
+            share, seconds, long_tasks = None, 7.4, None
+        strip, strip_long_tasks = strip_share(driver, address + "anchors/strip.html", seconds)
         rows.append(("main thread busy during an eight-column ripple",
                      f"{share:.1%}" if share is not None else "(no core)",
                      f"strip, {strip:.1%}", f"{share / strip:.2f} x" if share else ""))
+        rows.append(("tasks over 50 ms during the ripple",
+                     f"{long_tasks}" if long_tasks is not None else "(no core)",
+                     f"strip, {strip_long_tasks}", ""))
         errors = support.console_errors(driver)
     files = sorted(page.iterdir())
     size = gzip_size(files)
