@@ -352,7 +352,7 @@ void TForm1::RefuseKey() {
 }
 
 void TForm1::FormActivate() {
-    ApplyStartValues(state_);
+    core_.Start();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -368,46 +368,49 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    const KeyCommand command = CommandFor(DeviceKeyOf(*event));
-    if (command == KeyCommand::None) {
+    // The pace keys never come here: PaceKeys takes them wherever the focus is.
+    ToolkitClipboard clipboard(*QGuiApplication::clipboard());
+    switch (core_.Key(DeviceKeyOf(*event), clipboard)) {
+    case DeviceCore::KeyAnswer::NotTheDevices:
         QWidget::keyPressEvent(event);
         return;
-    }
-    ToolkitClipboard clipboard(*QGuiApplication::clipboard());
-    if (!keys_.Perform(command, clipboard)) {
+    case DeviceCore::KeyAnswer::Refused:
         RefuseKey();
+        break;
+    case DeviceCore::KeyAnswer::Done:
+        break;
     }
     DescribeDeviceAtRest();
 }
 
 void TForm1::DescribeDeviceAtRest() {
-    if (state_.Busy || state_.DraggingMain || state_.DraggingCarry) {
+    const DeviceState& state = core_.State();
+    if (state.Busy || state.DraggingMain || state.DraggingCarry) {
         return;
     }
-    const QString description = QString::fromStdString(DeviceDescription(state_));
+    const QString description = QString::fromStdString(core_.Description());
     if (PB11->accessibleDescription() != description) {
         DeviceAccessibility::Describe(*PB11, description);
     }
 }
 
 void TForm1::PB11MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-    routing_.MouseDown(PB11->ColourAt(x, y), x, y, CheckBox1->isChecked());
+    core_.PointerDown(x, y, CheckBox1->isChecked());
     DescribeDeviceAtRest();
 }
 
 void TForm1::PB11MouseMove(Qt::KeyboardModifiers, int x, int y) {
-    const std::optional<Colour> colour = PB11->ColourAt(x, y);
-    PB11->ShowHandPointer(PointerShapeFor(colour) == PointerShape::Hand);
-    routing_.MouseMove(colour, x, y);
+    PB11->ShowHandPointer(core_.PointerShapeAt(x, y) == PointerShape::Hand);
+    core_.PointerMove(x, y);
 }
 
 void TForm1::PB11MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-    routing_.MouseUp(x, y);
+    core_.PointerUp(x, y);
     DescribeDeviceAtRest();
 }
 
 void TForm1::PB11Paint() {
     const int scale = PB11->Scale();
-    const Canvas& picture = painter_.Paint(state_, PB11->width() / scale, PB11->height() / scale);
-    PB11->Present(ImageOf(picture.Image()), RegionOf(painter_.ChangedArea()));
+    const Canvas& picture = core_.Compose(PB11->width() / scale, PB11->height() / scale);
+    PB11->Present(ImageOf(picture.Image()), RegionOf(core_.ChangedArea()));
 }

@@ -3,11 +3,8 @@
 
 #pragma once
 
-#include "DevicePicture.h"
-#include "DeviceState.h"
+#include "DeviceCore.h"
 #include "FormHost.h"
-#include "KeyboardAndClipboard.h"
-#include "PointerRouting.h"
 #include "WindowZoom.h"
 
 #include <QWidget>
@@ -32,8 +29,9 @@ class WaylandDecoration;
 // Where the platform leaves the title bar to the program (a Wayland compositor
 // that does not draw it), the window draws its own above the client area.
 //
-// The form owns the device state for the life of the program and hands it by
-// reference to the drawing and to the pointer handling.
+// The form owns the device's core (DeviceCore.h) for the life of the program:
+// the form turns the toolkit's events into the core's input and shows the
+// pictures the core composes.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -49,8 +47,8 @@ public:
                     std::chrono::microseconds frameHold = FormHost::FrameHold, int scale = 1);
     ~TForm1() override;
 
-    DeviceState& State() { return state_; }
-    const DeviceState& State() const { return state_; }
+    DeviceState& State() { return core_.State(); }
+    const DeviceState& State() const { return core_.State(); }
 
     TPaintBox* PB11 = nullptr;
     QWidget* Panel1 = nullptr;
@@ -63,9 +61,8 @@ public:
     void FormActivate();
     // Composes the whole device afresh and shows it in the paint box.
     void PB11Paint();
-    // The paint box's pointer handlers, in paint-box pixels. Each reads the
-    // colour under the pointer from the picture shown and hands over to the
-    // device's pointer routing.
+    // The paint box's pointer handlers, in picture pixels, handed to the core,
+    // which tells the part under the pointer by the picture last composed.
     void PB11MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void PB11MouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void PB11MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -141,11 +138,8 @@ private:
     // Tells a screen reader what the device shows, once it has come to rest.
     void DescribeDeviceAtRest();
 
-    DeviceState state_;
-    DevicePainter painter_;
     FormHost host_;
-    PointerRouting routing_{state_, host_};
-    KeyboardAndClipboard keys_{state_, host_};
+    DeviceCore core_{host_};
     int desktopScale_;
     int zoom_ = 1;
     std::unique_ptr<WaylandDecoration> decoration_;

@@ -6,9 +6,7 @@
 #include "AnimationHost.h"
 
 DeviceCore::DeviceCore(AnimationHost& host)
-    : host_(host), routing_(state_, host), keys_(state_, host) {
-    ApplyStartValues(state_);
-}
+    : host_(host), routing_(state_, host), keys_(state_, host) {}
 
 const Canvas& DeviceCore::Compose(int width, int height) {
     shown_ = &painter_.Paint(state_, width, height);

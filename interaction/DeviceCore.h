@@ -30,8 +30,12 @@ class AnimationHost;
 // through the host.
 class DeviceCore {
 public:
-    // The device at zero on the addition face, as it starts.
+    // The device with every value zero and false, as the program holds it
+    // before its window is first shown.
     explicit DeviceCore(AnimationHost& host);
+    // Puts the device into its start state, at zero on the addition face, once
+    // its window or page is first shown; composes nothing.
+    void Start() { ApplyStartValues(state_); }
 
     DeviceState& State() { return state_; }
     const DeviceState& State() const { return state_; }
@@ -48,6 +52,9 @@ public:
     void PointerDown(int x, int y, bool automaticMode);
     void PointerMove(int x, int y);
     void PointerUp(int x, int y);
+    // The pointer's shape over the picture last composed: the hand over a part
+    // that a press works.
+    PointerShape PointerShapeAt(int x, int y) const { return PointerShapeFor(ColourAt(x, y)); }
 
     // A key of the device or of the animations' pace; false when the device
     // refuses it (the front end beeps) or it is none of theirs.

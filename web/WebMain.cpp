@@ -175,6 +175,7 @@ public:
     }
 
     void Start() {
+        core_.Start();
         Paint();
         SetPageTitle(Caption);
         DescribeDeviceAtRest();
@@ -247,7 +248,7 @@ private:
             core_.PointerDown(input.a, input.b, automatic_);
             break;
         case InputKind::Move:
-            ShowHandOnPage(PointerShapeFor(ColourAt(input.a, input.b)) == PointerShape::Hand);
+            ShowHandOnPage(core_.PointerShapeAt(input.a, input.b) == PointerShape::Hand);
             core_.PointerMove(input.a, input.b);
             return;
         case InputKind::Release:
@@ -270,11 +271,6 @@ private:
             return;
         }
         DescribeDeviceAtRest();
-    }
-
-    // The colour of the picture shown at a point; none outside it.
-    std::optional<Colour> ColourAt(int x, int y) const {
-        return shown_ != nullptr ? shown_->Pixel(x, y) : std::nullopt;
     }
 
     // The page takes its pixels red, green, blue, alpha in memory order.

@@ -45,6 +45,7 @@ public:
 struct CoreRig {
     CoreRig() {
         host.Core = &core;
+        core.Start();
         host.Repaint();
     }
     ImmediateHost host;

@@ -78,7 +78,11 @@ class ScriptTest(unittest.TestCase):
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": 800, "height": 900, "deviceScaleFactor": 2,
                                 "mobile": False})
+        # Media queries are looked at again when the browser next updates the
+        # page's rendering; a page at rest asks for none, so each look asks for
+        # a frame (as the screen's change would bring one on a real desktop).
         support.wait_until(driver, lambda d: d.execute_script(
+            "requestAnimationFrame(() => {});"
             "return document.getElementById('device').width === 948"), "the canvas at factor 2")
         width, _, pixels = support.canvas_bytes(driver)
         for x, y in ((300, 261), (473, 671)):
