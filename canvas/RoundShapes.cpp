@@ -7,7 +7,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <set>
 #include <utility>
 
 namespace {
@@ -64,8 +63,13 @@ RoundOutline Offset(const RoundOutline& o, double by) {
                         std::max(0.0, o.RadiusY + by)};
 }
 
+// Pixels a pen has set, as (y, x), in any order and as often as it passed them.
+using PenPixels = std::vector<std::pair<int, int>>;
+
 // Pixels as runs, row by row.
-ShapeRuns RunsOf(std::set<std::pair<int, int>> pixels) {
+ShapeRuns RunsOf(PenPixels pixels) {
+    std::sort(pixels.begin(), pixels.end());
+    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
     ShapeRuns runs;
     for (const auto& [y, x] : pixels) {
         if (!runs.empty() && runs.back().Y == y && runs.back().Right == x) {
@@ -334,7 +338,7 @@ long long Fixed(double coordinate) {
 
 class ThinPen {
 public:
-    explicit ThinPen(std::set<std::pair<int, int>>& pixels) : pixels_(pixels) {}
+    explicit ThinPen(PenPixels& pixels) : pixels_(pixels) {}
 
     void Trace(const PenPath& path) {
         if (path.Pieces.empty()) {
@@ -476,13 +480,13 @@ private:
         straight_ = straight;
         do {
             const PixelAt p = pixel(a, b >> 16);
-            pixels_.emplace(int(p.Y), int(p.X));
+            pixels_.emplace_back(int(p.Y), int(p.X));
             b += slope;
         } while (++a < stop);
         last_ = end;
     }
 
-    std::set<std::pair<int, int>>& pixels_;
+    PenPixels& pixels_;
     PixelAt last_{NoPixel, NoPixel};
     int heading_ = NoHeading;
     bool straight_ = false;
@@ -537,7 +541,7 @@ ShapeRuns FilledShape(const RoundOutline& outline) {
 }
 
 ShapeRuns ThinOutline(const RoundOutline& outline) {
-    std::set<std::pair<int, int>> pixels;
+    PenPixels pixels;
     ThinPen pen(pixels);
     pen.Trace(OutlinePath(outline));
     return RunsOf(std::move(pixels));
@@ -574,7 +578,7 @@ ShapeRuns WideLine(int x1, int y1, int x2, int y2, int penWidth) {
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     const double length2 = dx * dx + dy * dy;
-    std::set<std::pair<int, int>> pixels;
+    PenPixels pixels;
     const int left = int(std::floor(std::min(x1, x2) - half)) - 1;
     const int right = int(std::ceil(std::max(x1, x2) + half)) + 1;
     const int top = int(std::floor(std::min(y1, y2) - half)) - 1;
@@ -588,7 +592,7 @@ ShapeRuns WideLine(int x1, int y1, int x2, int y2, int penWidth) {
             const double ex = px - along * dx;
             const double ey = py - along * dy;
             if (ex * ex + ey * ey <= half * half) {
-                pixels.emplace(y, x);
+                pixels.emplace_back(y, x);
             }
         }
     }
