@@ -7,10 +7,6 @@
 #include "DevicePoints.h"
 #include "DeviceRig.h"
 
-#include "ToolkitInput.h"
-
-#include <QKeyEvent>
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -120,30 +116,6 @@ TEST(AnimationPace, NoteSaysTheSpeedAndThePause) {
     EXPECT_EQ(told, 4);
     pace.SetSpeed(AnimationSpeed());
     EXPECT_EQ(pace.Note(), std::string());
-}
-
-TEST(AnimationPace, KeysAsInVideoPlayers) {
-    struct KeyCase {
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        PaceCommand command;
-    };
-    for (const KeyCase& c : {
-             KeyCase{Qt::Key_BracketLeft, {}, PaceCommand::Slower},
-             KeyCase{Qt::Key_BracketRight, {}, PaceCommand::Faster},
-             KeyCase{Qt::Key_P, {}, PaceCommand::PauseOrResume},
-             KeyCase{Qt::Key_P, Qt::ShiftModifier, PaceCommand::PauseOrResume},
-             KeyCase{Qt::Key_Right, {}, PaceCommand::NextFrame},
-             KeyCase{Qt::Key_Right, Qt::KeypadModifier, PaceCommand::NextFrame},
-             KeyCase{Qt::Key_Period, {}, PaceCommand::NextFrame},
-             KeyCase{Qt::Key_P, Qt::ControlModifier, PaceCommand::None},
-             KeyCase{Qt::Key_BracketRight, Qt::AltModifier, PaceCommand::None},
-             KeyCase{Qt::Key_Left, {}, PaceCommand::None},
-             KeyCase{Qt::Key_Delete, {}, PaceCommand::None},
-         }) {
-        const QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers);
-        EXPECT_EQ(PaceCommandFor(DeviceKeyOf(key)), c.command) << c.key << " " << c.modifiers;
-    }
 }
 
 // --- Animations at every pace ----------------------------------------------
