@@ -129,7 +129,9 @@ std::chrono::microseconds AnimationSpeed::Hold(std::chrono::microseconds atOwnPa
 
 std::string AnimationSpeed::Text() const {
     const Fraction factor = FactorOf(step_, OwnPace);
-    return factor.denominator == 1
-               ? std::to_string(factor.numerator)
-               : std::to_string(factor.numerator) + "/" + std::to_string(factor.denominator);
+    std::string text = std::to_string(factor.numerator);
+    if (factor.denominator != 1) {
+        text.append("/").append(std::to_string(factor.denominator));
+    }
+    return text;
 }

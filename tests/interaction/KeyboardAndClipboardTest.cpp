@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Up to the longest text a paste looks at, white space around a number is
 // ignored; a longer text is refused, whatever it holds.
 TEST(PastedTextLength, ALongerTextIsRefusedWhateverItHolds) {
-    const std::string longest = std::string(LongestPastedText - 2, ' ') + "1F";
+    std::string longest(LongestPastedText - 2, ' ');
+    longest.append("1F");
     EXPECT_EQ(StrokesForText(longest), (S{{0, 15}, {1, 1}}));
     EXPECT_EQ(StrokesForText(longest + '\n'), Refused);
 }
