@@ -202,14 +202,6 @@ QPoint TPaintBox::PicturePoint(QPointF inBox) const {
     return QPoint(int(std::floor(inBox.x() / scale_)), int(std::floor(inBox.y() / scale_)));
 }
 
-std::optional<Colour> TPaintBox::ColourAt(int x, int y) const {
-    if (!picture_.rect().contains(x, y) || !rect().contains(x * scale_, y * scale_)) {
-        return std::nullopt;
-    }
-    const QRgb pixel = reinterpret_cast<const QRgb*>(picture_.constScanLine(y))[x];
-    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
-}
-
 void TPaintBox::ShowHandPointer(bool hand) {
     if (hand) {
         setCursor(Qt::PointingHandCursor);

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "Colour.h"
-
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>
@@ -12,15 +10,14 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 // The paint box in which the device is drawn and operated. It shows the picture
 // it was last given, in one piece, and asks its owner for a fresh one whenever
 // the window system wants it painted.
 //
 // Its owner composes every picture (the device has no drawing state of its own)
-// and hands it over with Present. The picture the box holds (and the pointer
-// handlers read colours from) is the new one at once; the screen gets it at the
+// and hands it over with Present. The picture the box holds is the new one at
+// once; the screen gets it at the
 // display's next refresh: at once when the last repaint is a refresh ago, else
 // together with the frames that follow within that refresh.
 //
@@ -60,8 +57,6 @@ public:
     // or formats differ.
     static QRect ChangedArea(const QImage& now, const QImage& before);
     const QImage& Picture() const { return picture_; }
-    // The colour of the picture shown, at a point of it; nothing outside it.
-    std::optional<Colour> ColourAt(int x, int y) const;
     void ShowHandPointer(bool hand);
 
 protected:

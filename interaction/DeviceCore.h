@@ -56,8 +56,9 @@ public:
     // that a press works.
     PointerShape PointerShapeAt(int x, int y) const { return PointerShapeFor(ColourAt(x, y)); }
 
-    // A key of the device or of the animations' pace; false when the device
-    // refuses it (the front end beeps) or it is none of theirs.
+    // A key of the device or of the animations' pace: Refused when the device
+    // refuses it (the front end beeps), NotTheDevices when it is none of theirs
+    // (the front end's own, such as Tab).
     enum class KeyAnswer { Done, Refused, NotTheDevices };
     KeyAnswer Key(const DeviceKey& key, DeviceClipboard& clipboard);
     // A pasted text entered as strokes; false when refused.

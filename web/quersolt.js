@@ -191,6 +191,11 @@
     if (event.ctrlKey || event.altKey || event.metaKey || !DeviceKeys.has(event.key)) {
       return;
     }
+    // A held P would pause and resume by turns; a held Right steps on and on.
+    if (event.repeat && (event.key === "p" || event.key === "P")) {
+      event.preventDefault();
+      return;
+    }
     Enqueue(Input.Key, 0, 0, event.key);
     event.preventDefault();
   });

@@ -47,8 +47,13 @@ const Place Places[] = {
     {"band below notch 5 of column 0", DevicePoints::Digit(0, 5), {0, 1}},
 };
 
+// The colour of the picture the box shows, at a point of it; nothing outside it.
 std::optional<Colour> PictureColour(const TPaintBox& box, QPoint at) {
-    return box.ColourAt(at.x(), at.y());
+    if (!box.Picture().rect().contains(at)) {
+        return std::nullopt;
+    }
+    const QRgb pixel = box.Picture().pixel(at);
+    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
 // Walks from the element's pixel until the pointer shape changes.

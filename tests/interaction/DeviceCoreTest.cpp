@@ -52,6 +52,18 @@ struct CoreRig {
     DeviceCore core{host};
 };
 
+TEST(DeviceCore, HoldsZerosUntilStartedAndStartingComposesNothing) {
+    ImmediateHost host;
+    DeviceCore core{host};
+    host.Core = &core;
+    EXPECT_EQ(core.State(), DeviceState{});
+    core.Start();
+    DeviceState start;
+    ApplyStartValues(start);
+    EXPECT_EQ(core.State(), start);
+    EXPECT_EQ(host.Frames, 0);
+}
+
 TEST(DeviceCore, APressOnTheKnobTurnsTheDeviceOver) {
     CoreRig rig;
     const int before = rig.host.Frames;

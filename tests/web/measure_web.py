@@ -40,9 +40,15 @@ def task_seconds(driver):
 
 
 def watch_long_tasks(driver):
-    driver.execute_script("window.LongTasks = 0; new PerformanceObserver("
-                          "list => { window.LongTasks += list.getEntries().length; })"
-                          ".observe({entryTypes: ['longtask']});")
+    driver.execute_script("window.LongTasks = 0; window.LongTaskObserver = new PerformanceObserver("
+                          "list => { window.LongTasks += list.getEntries().length; });"
+                          "window.LongTaskObserver.observe({entryTypes: ['longtask']});")
+
+
+def long_tasks(driver):
+    # Entries not yet handed to the observer's callback are taken too.
+    return driver.execute_script(
+        "return window.LongTasks + window.LongTaskObserver.takeRecords().length")
 
 
 def ripple_share(driver, address):
@@ -55,8 +61,7 @@ def ripple_share(driver, address):
     busy, start = task_seconds(driver), time.monotonic()
     page.step({"click": [402, 487]})
     wall = time.monotonic() - start
-    long_tasks = driver.execute_script("return window.LongTasks")
-    return (task_seconds(driver) - busy) / wall, wall, long_tasks
+    return (task_seconds(driver) - busy) / wall, wall, long_tasks(driver)
 
 
 def strip_share(driver, address, seconds):
@@ -72,7 +77,7 @@ def strip_share(driver, address, seconds):
     support.wait_until(driver, lambda d: d.execute_script("return window.StripFrames()") >= wanted,
                        "the strip's frames")
     share = (task_seconds(driver) - busy) / (time.monotonic() - start)
-    return share, driver.execute_script("return window.LongTasks")
+    return share, long_tasks(driver)
 
 
 def gzip_size(paths):
@@ -99,16 +104,16 @@ def main():
             rows.append(("navigation to the first picture", "(no core)",
                          f"one picture, {anchor:.0f} ms", ""))
         if built:
-            share, seconds, long_tasks = ripple_share(driver, address + "page/")
+            share, seconds, ripple_long = ripple_share(driver, address + "page/")
         else:
-            share, seconds, long_tasks = None, 7.4, None
-        strip, strip_long_tasks = strip_share(driver, address + "anchors/strip.html", seconds)
+            share, seconds, ripple_long = None, 7.4, None
+        strip, strip_long = strip_share(driver, address + "anchors/strip.html", seconds)
         rows.append(("main thread busy during an eight-column ripple",
                      f"{share:.1%}" if share is not None else "(no core)",
                      f"strip, {strip:.1%}", f"{share / strip:.2f} x" if share else ""))
         rows.append(("tasks over 50 ms during the ripple",
-                     f"{long_tasks}" if long_tasks is not None else "(no core)",
-                     f"strip, {strip_long_tasks}", ""))
+                     f"{ripple_long}" if ripple_long is not None else "(no core)",
+                     f"strip, {strip_long}", ""))
         errors = support.console_errors(driver)
     files = sorted(page.iterdir())
     size = gzip_size(files)

@@ -144,6 +144,20 @@ class ScriptTest(unittest.TestCase):
             return key.defaultPrevented;""")
         self.assertFalse(prevented)
 
+    def test_a_held_p_pauses_once(self):
+        driver = self.open()
+        before = driver.execute_script("return window.TakenInput.length")
+        # P held down: the first press, then the keyboard's repeats; then a
+        # held Right, whose repeats each step a frame.
+        driver.execute_script("""
+            for (const [key, repeat] of [["p", false], ["p", true], ["P", true],
+                                         ["ArrowRight", false], ["ArrowRight", true]]) {
+                document.getElementById("device").dispatchEvent(new KeyboardEvent(
+                    "keydown", {key: key, repeat: repeat, bubbles: true, cancelable: true}));
+            }""")
+        taken = self.taken(driver, before + 3)[before:]
+        self.assertEqual([t[3] for t in taken if t[0] == KEY], ["p", "ArrowRight", "ArrowRight"])
+
     def test_paste_and_copy_through_the_browsers_events(self):
         driver = self.open()
         long_text = "1" * 5000
