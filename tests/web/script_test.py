@@ -78,11 +78,14 @@ class ScriptTest(unittest.TestCase):
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": 800, "height": 900, "deviceScaleFactor": 2,
                                 "mobile": False})
-        # Media queries are looked at again when the browser next updates the
-        # page's rendering; a page at rest asks for none, so each look asks for
-        # a frame (as the screen's change would bring one on a real desktop).
+        # Headless Chromium's emulated ratio tells the page of itself in no
+        # event of its own: the resize it brings may come before the ratio has
+        # changed, and no media query reports the change. So, once the page
+        # sees the new ratio, it is handed the resize a browser zoom brings.
         support.wait_until(driver, lambda d: d.execute_script(
-            "requestAnimationFrame(() => {});"
+            "return window.devicePixelRatio === 2"), "the page to see the ratio 2")
+        driver.execute_script("window.dispatchEvent(new Event('resize'))")
+        support.wait_until(driver, lambda d: d.execute_script(
             "return document.getElementById('device').width === 948"), "the canvas at factor 2")
         width, _, pixels = support.canvas_bytes(driver)
         for x, y in ((300, 261), (473, 671)):
