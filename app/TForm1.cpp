@@ -384,8 +384,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::DescribeDeviceAtRest() {
-    const DeviceState& state = core_.State();
-    if (state.Busy || state.DraggingMain || state.DraggingCarry) {
+    if (!AtRest(core_.State())) {
         return;
     }
     const QString description = QString::fromStdString(core_.Description());

@@ -161,7 +161,7 @@ bool KeyboardAndClipboard::Perform(KeyCommand command, DeviceClipboard& clipboar
 // first to the last: the window goes on handling what arrives in between, and
 // refuses another paste, a press on a scale or a turning over meanwhile.
 bool KeyboardAndClipboard::Paste(std::string_view text) {
-    if (state_.Busy || state_.DraggingMain || state_.DraggingCarry) {
+    if (!AtRest(state_)) {
         return false;
     }
     const std::optional<std::vector<Stroke>> strokes = StrokesForText(text);

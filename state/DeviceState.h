@@ -47,3 +47,9 @@ struct DeviceState {
 // column and the busy flag are left as they are. Nothing is repainted here; the
 // start state shows at the next paint.
 void ApplyStartValues(DeviceState& state);
+
+// No entry is being animated and no slider is held by the pointer: what the
+// windows show is what the device holds.
+inline bool AtRest(const DeviceState& state) {
+    return !state.Busy && !state.DraggingMain && !state.DraggingCarry;
+}

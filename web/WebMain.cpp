@@ -301,8 +301,7 @@ private:
 
     // What a screen reader is told of the device, once it has come to rest.
     void DescribeDeviceAtRest() {
-        const DeviceState& state = core_.State();
-        if (state.Busy || state.DraggingMain || state.DraggingCarry) {
+        if (!AtRest(core_.State())) {
             return;
         }
         const std::string description = core_.Description();
