@@ -6,6 +6,7 @@
 #include "DesktopScale.h"
 #include "DeviceAccessibility.h"
 #include "MissingDisplay.h"
+#include "NoGraphicsDriver.h"
 #include "ProgramIcon.h"
 #include "QuersoltApplication.h"
 #include "TForm1.h"
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
     // The window is laid out in pixels and scaled by whole factors only, by the
     // program itself (DesktopScale.h).
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    NoGraphicsDriver::TellTheToolkit();
     const std::optional<double> askedScale = DesktopScale::TakeFactorFromEnvironment();
 
     // Only the options that say where the window appears reach the toolkit.

@@ -203,6 +203,27 @@ TEST_F(DesktopTour, StartsAtZeroOnTheAdditionFaceEntersTurnsAndClosesMidEntry) {
     std::printf("the program ended %lld ms after the close\n", clock.elapsed());
 }
 
+// The program draws with the processor alone: once its window shows the
+// device, no GL driver is mapped into it (mesa's EGL or GLX vendor library, a
+// DRI or gallium driver), on X11 as on Wayland, where the toolkit would load
+// one for frames it never draws.
+TEST_F(DesktopTour, MapsNoGraphicsDriver) {
+    Settled(PictureOf({}));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(window.ProcessId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly)) << qPrintable(maps.fileName());
+    const QRegularExpression driver(
+        QStringLiteral("/dri/|/lib(EGL|GLX)_[^/]*$|/libgallium[^/]*$|_dri\\.so"));
+    QStringList drivers;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString file = QString::fromLocal8Bit(line).section(QLatin1Char(' '), -1);
+        if (driver.match(file).hasMatch() && !drivers.contains(file)) {
+            drivers << file;
+        }
+    }
+    EXPECT_TRUE(drivers.isEmpty()) << qPrintable(drivers.join(QLatin1String(", ")));
+    ASSERT_TRUE(window.IsRunning());
+}
+
 // By hand, a slider dragged down and out of the window, released out there: the
 // pointer stays captured, and the stroke enters its digit.
 TEST_F(DesktopTour, ADragOutOfTheWindowStaysCaptured) {
@@ -713,7 +734,8 @@ TEST_F(DesktopTour, TellsTheCompositorItsFixedSizeAndAsksForItsTitleBar) {
     for (const QByteArray& line : lines) {
         decorations += line.contains("get_toplevel_decoration(");
     }
-    EXPECT_EQ(find(QStringLiteral(R"(-> zxdg_toplevel_decoration_v1[@#]\d+\.unset_mode)")).first, -1)
+    EXPECT_EQ(find(QStringLiteral(R"(-> zxdg_toplevel_decoration_v1[@#]\d+\.unset_mode)")).first,
+              -1)
         << "no preference said";
     if (!offered) {
         EXPECT_EQ(decorations, 0);
