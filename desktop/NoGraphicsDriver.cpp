@@ -3,6 +3,7 @@
 
 #include "NoGraphicsDriver.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace NoGraphicsDriver {
