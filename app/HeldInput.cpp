@@ -4,14 +4,19 @@
 #include "HeldInput.h"
 #include "ToolkitInput.h"
 
-#include "AnimationPace.h"
+#include "DeviceCore.h"
+#include "DeviceKeys.h"
 #include "WindowZoom.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -39,23 +44,50 @@ bool IsInput(QEvent::Type type) {
     }
 }
 
+bool IsDevicesOrPlatformsKey(const QKeyEvent& key) {
+    return IsDevicesKey(DeviceKeyOf(key)) || WindowZoom::StepFor(key) != WindowZoom::Step::None ||
+           key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Copy);
+}
+
 } // namespace
 
-HeldInput::HeldInput(QWidget& window, std::function<bool()> holding,
+HeldInput::HeldInput(QWidget& window, const QWidget& device, DeviceCore& core,
                      std::function<const QWidget*()> exempt)
-    : window_(window), holding_(std::move(holding)), exempt_(std::move(exempt)) {
+    : window_(window), device_(device), core_(core), exempt_(std::move(exempt)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 HeldInput::~HeldInput() = default;
 
-bool HeldInput::PassesWhileHeld(const QEvent& event) const {
-    if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease) {
-        const auto& key = static_cast<const QKeyEvent&>(event);
-        return PaceCommandFor(DeviceKeyOf(key)) != PaceCommand::None ||
-               WindowZoom::StepFor(key) != WindowZoom::Step::None;
+bool HeldInput::Passes(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return IsDevicesOrPlatformsKey(static_cast<const QKeyEvent&>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        pressOnDevice_ = OnDevice(event);
+        return pressOnDevice_ || OnExempt(event);
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+        const bool passes = pressOnDevice_ || OnDevice(event) || OnExempt(event);
+        if (static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton) {
+            pressOnDevice_ = false;
+        }
+        return passes;
     }
-    return OnExempt(event);
+    default:
+        return OnExempt(event);
+    }
+}
+
+bool HeldInput::OnDevice(const QEvent& event) const {
+    const auto* pointer = dynamic_cast<const QSinglePointEvent*>(&event);
+    if (pointer == nullptr || !device_.isVisible()) {
+        return false;
+    }
+    const QRect area(device_.mapTo(&window_, QPoint(0, 0)), device_.size());
+    return area.contains(pointer->position().toPoint());
 }
 
 bool HeldInput::OnExempt(const QEvent& event) const {
@@ -72,56 +104,33 @@ bool HeldInput::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_.windowHandle() || !IsInput(event->type()) || event == handingOn_) {
         return false;
     }
-    // Behind input still waiting, in the order it came.
-    if (waiting_.empty() && !holding_()) {
+    if (!core_.InputWaits()) {
+        // Kept up to date for when input next waits.
+        Passes(*event);
         return false;
     }
-    if (holding_() && PassesWhileHeld(*event)) {
+    if (Passes(*event)) {
         return false;
     }
-    waiting_.push_back({watched, HeldEvent(*event)});
-    if (!holding_()) {
-        HandOnSoon();
-    }
+    const int token = nextToken_++;
+    waiting_.push_back({token, watched, HeldEvent(*event)});
     event->accept();
+    core_.Take(DeviceInput::Own(token));
     return true;
 }
 
-void HeldInput::HoldEnded() {
-    if (!waiting_.empty()) {
-        HandOnSoon();
-    }
-}
-
-// One input at a time, each when the window next handles its messages, as if
-// it came from the window system only now: an automatic entry that one of them
-// starts takes the next between its frames, as it takes input that arrives
-// meanwhile; a clearing or a turning over holds the rest anew.
-void HeldInput::HandOnSoon() {
-    if (handOnAsked_) {
+void HeldInput::HandOn(int token) {
+    const auto held = std::find_if(waiting_.begin(), waiting_.end(),
+                                   [token](const Input& input) { return input.token == token; });
+    if (held == waiting_.end()) {
         return;
     }
-    handOnAsked_ = true;
-    QMetaObject::invokeMethod(this, &HeldInput::HandOnNext, Qt::QueuedConnection);
-}
-
-void HeldInput::HandOnNext() {
-    handOnAsked_ = false;
-    if (!window_.isVisible()) {
-        waiting_.clear(); // the window is closed: nobody to handle it
-        return;
-    }
-    if (waiting_.empty() || holding_()) {
-        return; // the end of the hold asks again
-    }
-    Input next = std::move(waiting_.front());
-    waiting_.pop_front();
-    if (!waiting_.empty()) {
-        HandOnSoon();
-    }
-    // The press that comes with a double click is one the window's controls
-    // never see: the double click stands for it.
-    if (next.receiver == nullptr || next.event.PressOfADoubleClick()) {
+    Input next = std::move(*held);
+    waiting_.erase(held);
+    // The window is closed: nobody to handle it. The press that comes with a
+    // double click is one the window's controls never see: the double click
+    // stands for it.
+    if (!window_.isVisible() || next.receiver == nullptr || next.event.PressOfADoubleClick()) {
         return;
     }
     // Past the program's application object, which has taken it from the

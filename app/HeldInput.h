@@ -10,39 +10,38 @@
 
 #include <deque>
 #include <functional>
-#include <memory>
 
+class DeviceCore;
 class QEvent;
 class QWidget;
 
-// Input that arrives while the device is being cleared or turned over waits for
-// the animation's end, and is then handled in the order it came, as if it had
-// only just arrived: a double click on the knob turns the device over twice, a
-// digit clicked during a clearing is entered after it, the release of a drag
-// ends the drag. Nothing is thrown away, however long the animation lasts
-// (slowed, or paused).
+// While the device keeps input waiting (a clearing or a turning over runs, or
+// what came during one is still being handed on), the device decides what
+// waits and in which order (DeviceCore::Take). The window's own controls are
+// the toolkit's, though, and would act on their input at once: a click on the
+// checkbox would tick it, Tab would move the focus. Their input is held here,
+// at the window, before the toolkit hands it on, and the device is given a
+// place in its line for each (DeviceInput::FrontEndOwn); when that place comes,
+// the event goes on as if it had only just arrived. A held press gives no
+// control the focus until it is handled.
 //
-// The window takes meanwhile only what PassesWhileHeld lets through: the keys of
-// the pace (PaceKeys.h), the zoom's, and the pointer on the window's own title
-// strip, where it draws one; paints, the close and the rest of the window's own
-// business are no input and go on.
-//
-// Input is held where the window system hands it over, at the window, before
-// the toolkit hands it to the control under the pointer or with the focus: a
-// held press gives no control the focus until it is handled.
+// What passes at once is the device's: the pointer on the device, and on it
+// while a press that began there lasts; the device's keys, the zoom's, and the
+// clipboard's gestures, all of which the window hands to the device or keeps
+// for itself; and the pointer on the window's own title strip, where it draws
+// one. Paints, the close and the rest of the window's own business are no
+// input and go on.
 class HeldInput : public QObject {
 public:
-    // Holds the input of `window` while `holding` says so; `exempt` names its
-    // title strip, or null (it is made anew at every zoom).
-    HeldInput(QWidget& window, std::function<bool()> holding,
+    // `device`: the paint box; `exempt` names the title strip, or null (it is
+    // made anew at every zoom).
+    HeldInput(QWidget& window, const QWidget& device, DeviceCore& core,
               std::function<const QWidget*()> exempt);
     ~HeldInput() override;
 
-    // The animation that held input has ended: what waits goes on.
-    void HoldEnded();
-    // What the window takes while it holds input.
-    bool PassesWhileHeld(const QEvent& event) const;
-    // How many inputs wait.
+    // The device has come to the held event's place in its line.
+    void HandOn(int token);
+    // How many events wait.
     std::size_t Waiting() const { return waiting_.size(); }
 
 protected:
@@ -50,19 +49,25 @@ protected:
 
 private:
     struct Input {
+        int token;
         QPointer<QObject> receiver;
         HeldEvent event;
     };
 
+    // Whether the event goes where it goes at once, also while input waits.
+    bool Passes(const QEvent& event);
+    bool OnDevice(const QEvent& event) const;
     bool OnExempt(const QEvent& event) const;
-    void HandOnSoon();
-    void HandOnNext();
 
     QWidget& window_;
-    std::function<bool()> holding_;
+    const QWidget& device_;
+    DeviceCore& core_;
     std::function<const QWidget*()> exempt_;
     std::deque<Input> waiting_;
-    // The input being handed on, which passes.
+    int nextToken_ = 1;
+    // A press on the device lasts: its moves and release are the device's
+    // wherever they are.
+    bool pressOnDevice_ = false;
+    // The event being handed on, which passes.
     const QEvent* handingOn_ = nullptr;
-    bool handOnAsked_ = false;
 };

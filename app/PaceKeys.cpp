@@ -4,14 +4,14 @@
 #include "PaceKeys.h"
 #include "ToolkitInput.h"
 
-#include "AnimationPace.h"
+#include "DeviceCore.h"
+#include "DeviceKeys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
-PaceKeys::PaceKeys(AnimationPace& pace, QWidget& window, std::function<void()> refuse)
-    : pace_(pace), window_(window), refuse_(std::move(refuse)) {
+PaceKeys::PaceKeys(DeviceCore& core, QWidget& window) : core_(core), window_(window) {
     // Installed on the application: a key reaches the focused control first,
     // and the checkbox would take the arrows for itself.
     QCoreApplication::instance()->installEventFilter(this);
@@ -27,20 +27,10 @@ bool PaceKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !Watches(watched)) {
         return false;
     }
-    return TakeKey(static_cast<const QKeyEvent&>(*event));
-}
-
-bool PaceKeys::TakeKey(const QKeyEvent& key) {
-    const PaceCommand command = PaceCommandFor(DeviceKeyOf(key));
-    if (command == PaceCommand::None) {
+    const DeviceKey key = DeviceKeyOf(static_cast<const QKeyEvent&>(*event));
+    if (!IsPaceKey(key)) {
         return false;
     }
-    // A held P would pause and resume by turns; a held Right steps on and on.
-    if (command == PaceCommand::PauseOrResume && key.isAutoRepeat()) {
-        return true;
-    }
-    if (!pace_.Perform(command)) {
-        refuse_();
-    }
+    core_.Take(DeviceInput::OfKey(key));
     return true;
 }

@@ -4,9 +4,8 @@
 #include "TForm1.h"
 #include "ToolkitInput.h"
 
-#include "PictureImage.h"
-
 #include "DeviceAccessibility.h"
+#include "DeviceKeys.h"
 #include "HeldInput.h"
 #include "ImposedStates.h"
 #include "PaceKeys.h"
@@ -29,10 +28,6 @@
 #include <utility>
 
 namespace {
-
-QString Caption() {
-    return QStringLiteral("Tavimor-Quersolt");
-}
 
 // The controls' font: a 12-pixel character height whatever the screen's dots per
 // inch, times the window's scale.
@@ -60,7 +55,7 @@ void PaintWhite(QWidget* widget) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold, int scale)
-    : QWidget(parent), host_(*this, frameHold), desktopScale_(std::max(1, scale)),
+    : QWidget(parent), core_(frontEnd_, frameHold), desktopScale_(std::max(1, scale)),
       decoration_(std::make_unique<WaylandDecoration>()),
       // A Wayland compositor need not draw title bars: one that does not offer
       // to leaves the window to draw its own. One that offers is asked to,
@@ -81,7 +76,7 @@ TForm1::TForm1(QWidget* parent, std::chrono::microseconds frameHold, int scale)
 TForm1::~TForm1() = default;
 
 void TForm1::SetUpWindow() {
-    setWindowTitle(Caption());
+    setWindowTitle(QString::fromLatin1(DeviceCore::Caption));
     // A fixed dialog frame with the system menu and the close box only. On
     // Wayland the toolkit is asked for no frame at all: the window negotiates
     // its title bar with the compositor itself (WaylandDecoration.h), and
@@ -142,29 +137,27 @@ void TForm1::SetUpPanel() {
     // Reached with Tab and Shift+Tab from the device, and by a click.
     CheckBox1->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(PB11, CheckBox1);
+    connect(CheckBox1, &QCheckBox::toggled, this,
+            [this](bool ticked) { core_.Take(DeviceInput::Checkbox(ticked)); });
 }
 
 void TForm1::SetUpPaceKeys() {
-    paceKeys_ = std::make_unique<PaceKeys>(host_.Pace(), *this, [this] { RefuseKey(); });
-    host_.Pace().OnNoteChanged = [this] { ShowPaceInTitle(); };
+    paceKeys_ = std::make_unique<PaceKeys>(core_, *this);
 }
 
 // The window's own title strip stays in use: a person may move the window by
 // it, or close it, during an animation.
 void TForm1::SetUpHeldInput() {
-    heldInput_ = std::make_unique<HeldInput>(
-        *this, [this] { return host_.Pace().InputMeanwhile() == AnimationPace::Input::Held; },
-        [this] { return Title; });
-    host_.Pace().OnHoldEnded = [this] { heldInput_->HoldEnded(); };
+    heldInput_ = std::make_unique<HeldInput>(*this, *PB11, core_, [this] { return Title; });
 }
 
-// "Tavimor-Quersolt (speed 1/4, paused)"; the name alone at the device's own
-// pace. The window is named by its title for a screen reader too, which speaks
-// the new name it is told of.
-void TForm1::ShowPaceInTitle() {
-    const QString note = QString::fromStdString(host_.Pace().Note());
-    const QString title =
-        note.isEmpty() ? Caption() : QStringLiteral("%1 (%2)").arg(Caption(), note);
+void TForm1::HandOnHeld(int token) {
+    heldInput_->HandOn(token);
+}
+
+// The window is named by its title for a screen reader too, which speaks the
+// new name it is told of.
+void TForm1::ShowTitle(const QString& title) {
     setWindowTitle(title);
     DeviceAccessibility::Renamed(*this, title);
     if (Title != nullptr) {
@@ -264,7 +257,6 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!started_) {
         started_ = true;
         FormActivate();
-        DescribeDeviceAtRest();
         PB11->setFocus();
         CentreFrameOnceKnown(FrameLookTries);
     }
@@ -360,56 +352,48 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+// The zoom and the clipboard's gestures are the platform's: the zoom changes
+// the view alone, and is taken during an animation too. The pace keys never
+// come here: PaceKeys takes them wherever the focus is.
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    // The zoom changes the view alone: it is taken during an animation too.
     if (const WindowZoom::Step step = WindowZoom::StepFor(*event); step != WindowZoom::Step::None) {
         if (!ZoomBy(step)) {
             RefuseKey();
         }
         return;
     }
-    // The pace keys never come here: PaceKeys takes them wherever the focus is.
-    ToolkitClipboard clipboard(*QGuiApplication::clipboard());
-    switch (core_.Key(DeviceKeyOf(*event), clipboard)) {
-    case DeviceCore::KeyAnswer::NotTheDevices:
+    if (event->matches(QKeySequence::Paste)) {
+        core_.Take(PastedFrom(*QGuiApplication::clipboard()));
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        core_.Take(DeviceInput::CopyAsked());
+        return;
+    }
+    const DeviceKey key = DeviceKeyOf(*event);
+    if (!IsDevicesKey(key)) {
         QWidget::keyPressEvent(event);
         return;
-    case DeviceCore::KeyAnswer::Refused:
-        RefuseKey();
-        break;
-    case DeviceCore::KeyAnswer::Done:
-        break;
     }
-    DescribeDeviceAtRest();
+    core_.Take(DeviceInput::OfKey(key));
 }
 
-void TForm1::DescribeDeviceAtRest() {
-    if (!AtRest(core_.State())) {
-        return;
-    }
-    const QString description = QString::fromStdString(core_.Description());
-    if (PB11->accessibleDescription() != description) {
-        DeviceAccessibility::Describe(*PB11, description);
-    }
+void TForm1::DescribeDevice(const QString& description) {
+    DeviceAccessibility::Describe(*PB11, description);
 }
 
-void TForm1::PB11MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-    core_.PointerDown(x, y, CheckBox1->isChecked());
-    DescribeDeviceAtRest();
+void TForm1::PB11MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    core_.Take(DeviceInput::Pointer(DeviceInput::Kind::PointerDown, x, y, ButtonOf(button)));
 }
 
 void TForm1::PB11MouseMove(Qt::KeyboardModifiers, int x, int y) {
-    PB11->ShowHandPointer(core_.PointerShapeAt(x, y) == PointerShape::Hand);
-    core_.PointerMove(x, y);
+    core_.Take(DeviceInput::Pointer(DeviceInput::Kind::PointerMove, x, y));
 }
 
-void TForm1::PB11MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-    core_.PointerUp(x, y);
-    DescribeDeviceAtRest();
+void TForm1::PB11MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    core_.Take(DeviceInput::Pointer(DeviceInput::Kind::PointerUp, x, y, ButtonOf(button)));
 }
 
 void TForm1::PB11Paint() {
-    const int scale = PB11->Scale();
-    const Canvas& picture = core_.Compose(PB11->width() / scale, PB11->height() / scale);
-    PB11->Present(ImageOf(picture.Image()), RegionOf(core_.ChangedArea()));
+    core_.Paint();
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "DeviceCore.h"
-#include "FormHost.h"
+#include "FormFrontEnd.h"
 #include "WindowZoom.h"
 
 #include <QWidget>
@@ -44,7 +44,7 @@ public:
     // drive the form by the thousand events run it unpaced.
     // `scale`: the desktop's whole factor (DesktopScale.h).
     explicit TForm1(QWidget* parent = nullptr,
-                    std::chrono::microseconds frameHold = FormHost::FrameHold, int scale = 1);
+                    std::chrono::microseconds frameHold = DeviceCore::OwnFrameHold, int scale = 1);
     ~TForm1() override;
 
     DeviceState& State() { return core_.State(); }
@@ -68,11 +68,19 @@ public:
     void PB11MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
     // The speed, the pause and the single frames of the device's animations,
-    // set by their keys (PaceKeys.h). The window's title tells of a speed other
-    // than the device's own and of a pause. While the clearing or the turning
-    // over runs, the window holds its other input for the animation's end
-    // (HeldInput.h).
-    AnimationPace& Pace() { return host_.Pace(); }
+    // set by their keys (PaceKeys.h), and the speed asked for on the command
+    // line.
+    AnimationPace& Pace() { return core_.Pace(); }
+
+    // What the device's core asks of the window (FormFrontEnd.h): the title,
+    // which a screen reader speaks too, and the title strip shows where the
+    // window draws its own; what a screen reader says of the device; a beep;
+    // and the turn of an event of the window's own controls that waited for
+    // the device (HeldInput.h).
+    void ShowTitle(const QString& title);
+    void DescribeDevice(const QString& description);
+    void RefuseKey();
+    void HandOnHeld(int token);
 
     bool IsClosed() const { return closed_; }
     // The factor everything is drawn at: the desktop's times the zoom.
@@ -112,7 +120,6 @@ private:
     void SetUpPanel();
     void SetUpPaceKeys();
     void SetUpHeldInput();
-    void ShowPaceInTitle();
     // Sizes and places everything at the window's factor.
     void LayOut();
     void FixWindowSize();
@@ -121,7 +128,6 @@ private:
     void RemakeForScale();
     // The zoom keys: false when the step is refused.
     bool ZoomBy(WindowZoom::Step step);
-    void RefuseKey();
     // The compositor has chosen who draws the title bar: the window shows or
     // hides its own, and its fixed size follows.
     void ShowOwnTitleBar(bool show);
@@ -135,16 +141,14 @@ private:
     QSize WindowSize() const;
     int Scaled(int pixels) const { return pixels * Scale(); }
     int ClientTop() const;
-    // Tells a screen reader what the device shows, once it has come to rest.
-    void DescribeDeviceAtRest();
 
-    FormHost host_;
-    DeviceCore core_{host_};
+    FormFrontEnd frontEnd_{*this};
+    DeviceCore core_;
     int desktopScale_;
     int zoom_ = 1;
     std::unique_ptr<WaylandDecoration> decoration_;
     bool ownTitleBar_;
-    // Gone before the host whose pace they follow, and with them the watches
+    // Gone before the core they hand input to, and with them the watches
     // they keep.
     std::unique_ptr<PaceKeys> paceKeys_;
     std::unique_ptr<HeldInput> heldInput_;

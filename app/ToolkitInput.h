@@ -3,57 +3,75 @@
 
 #pragma once
 
+#include "DeviceInput.h"
 #include "DeviceKey.h"
 
+#include <QByteArray>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QKeySequence>
+#include <QMimeData>
 #include <QString>
 
-#include <string>
+#include <string_view>
 
-// The toolkit's keys as the device's: the platform's own paste and copy
-// gestures, and the keys the device answers; every other key is Other.
+// The toolkit's keys as the device's: the keys the device answers, with the
+// modifiers that make them none of its own and the keyboard's repeat; every
+// other key is Other. The clipboard's gestures are the window's (TForm1).
 inline DeviceKey DeviceKeyOf(const QKeyEvent& event) {
     const bool commanding =
         (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
-    if (event.matches(QKeySequence::Paste)) {
-        return {DeviceKeyCode::Paste, commanding};
-    }
-    if (event.matches(QKeySequence::Copy)) {
-        return {DeviceKeyCode::Copy, commanding};
-    }
+    const bool repeat = event.isAutoRepeat();
     switch (event.key()) {
     case Qt::Key_Plus:
-        return {DeviceKeyCode::Plus, commanding};
+        return {DeviceKeyCode::Plus, commanding, repeat};
     case Qt::Key_Minus:
-        return {DeviceKeyCode::Minus, commanding};
+        return {DeviceKeyCode::Minus, commanding, repeat};
     case Qt::Key_Delete:
-        return {DeviceKeyCode::Delete, commanding};
+        return {DeviceKeyCode::Delete, commanding, repeat};
     case Qt::Key_BracketLeft:
-        return {DeviceKeyCode::BracketLeft, commanding};
+        return {DeviceKeyCode::BracketLeft, commanding, repeat};
     case Qt::Key_BracketRight:
-        return {DeviceKeyCode::BracketRight, commanding};
+        return {DeviceKeyCode::BracketRight, commanding, repeat};
     case Qt::Key_P:
-        return {DeviceKeyCode::P, commanding};
+        return {DeviceKeyCode::P, commanding, repeat};
     case Qt::Key_Right:
-        return {DeviceKeyCode::Right, commanding};
+        return {DeviceKeyCode::Right, commanding, repeat};
     case Qt::Key_Period:
-        return {DeviceKeyCode::Period, commanding};
+        return {DeviceKeyCode::Period, commanding, repeat};
     default:
-        return {DeviceKeyCode::Other, commanding};
+        return {DeviceKeyCode::Other, commanding, repeat};
     }
 }
 
-// The desktop's clipboard, as the device asks for it.
-class ToolkitClipboard : public DeviceClipboard {
-public:
-    explicit ToolkitClipboard(QClipboard& clipboard) : clipboard_(clipboard) {}
-    std::string Text() const override { return clipboard_.text().toStdString(); }
-    void SetText(const std::string& text) override {
-        clipboard_.setText(QString::fromStdString(text));
+inline DeviceInput::Button ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return DeviceInput::Button::Left;
+    case Qt::MiddleButton:
+        return DeviceInput::Button::Middle;
+    case Qt::RightButton:
+        return DeviceInput::Button::Right;
+    default:
+        return DeviceInput::Button::Other;
     }
+}
 
-private:
-    QClipboard& clipboard_;
-};
+// The clipboard's text as a paste, taken as the bytes the clipboard's owner
+// offers (UTF-8), not as the toolkit's text: that would first build a UTF-16
+// copy of all of it, however long. The paste keeps no more of the bytes than
+// the device reads.
+inline DeviceInput PastedFrom(const QClipboard& clipboard) {
+    const QMimeData* data = clipboard.mimeData();
+    if (data == nullptr) {
+        return DeviceInput::Pasted({});
+    }
+    static const QString formats[] = {QStringLiteral("text/plain;charset=utf-8"),
+                                      QStringLiteral("text/plain")};
+    for (const QString& format : formats) {
+        if (data->hasFormat(format)) {
+            const QByteArray bytes = data->data(format);
+            return DeviceInput::Pasted(std::string_view(bytes.constData(), bytes.size()));
+        }
+    }
+    return DeviceInput::Pasted({});
+}

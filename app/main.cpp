@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
                                   QSize(TForm1::ClientWidth, TForm1::ClientHeight),
                                   screen != nullptr ? screen->availableGeometry().size() : QSize());
 
-    TForm1 Form1(nullptr, FormHost::FrameHold, scale);
+    TForm1 Form1(nullptr, DeviceCore::OwnFrameHold, scale);
     // Checked by the command line already.
     if (const QString speed = decision.programValues.value(QStringLiteral("speed"));
         !speed.isEmpty()) {

@@ -107,8 +107,6 @@ PaceCommand PaceCommandFor(const DeviceKey& key) {
     case DeviceKeyCode::Period:
         return PaceCommand::NextFrame;
     case DeviceKeyCode::Other:
-    case DeviceKeyCode::Paste:
-    case DeviceKeyCode::Copy:
     case DeviceKeyCode::Plus:
     case DeviceKeyCode::Minus:
     case DeviceKeyCode::Delete:

@@ -3,79 +3,144 @@
 
 #pragma once
 
+#include "AnimationHost.h"
 #include "Canvas.h"
-#include "DeviceKey.h"
+#include "DeviceFrontEnd.h"
+#include "DeviceInput.h"
 #include "DevicePicture.h"
 #include "DeviceState.h"
 #include "KeyboardAndClipboard.h"
 #include "PointerRouting.h"
 
+#include <chrono>
+#include <deque>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
-class AnimationHost;
-
-// The whole device behind one small interface, for a front end of any kind
-// (the desktop's window, a web page): it holds the device's state, composes
-// its picture into a buffer of 32-bit pixels, and takes pointer presses, moves
-// and releases, keys, pastes and copies. It knows no window, no event loop and
-// no toolkit.
-//
-// The front end gives it an AnimationHost: its Repaint composes the picture
-// (Compose) and puts it on the screen, and its ProcessMessages hands the input
-// that arrived meanwhile back to the core. Animations run as loops inside the
-// calls that start them (a press on the knob, a paste), showing their frames
-// through the host.
+// The whole device behind one way in, for a front end of any kind (the
+// desktop's window, a web page): it holds the device's state, composes its
+// picture, and takes every input through Take, in the order it came. It
+// decides everything the device does with input:
+//   - a press, a move, a release or a cancel of the pointer (routed by the
+//     colour of the picture last composed under it, PointerRouting.h);
+//   - the keys: the device's own (+, -, Delete), the pace's ([, ], P, Right,
+//     .), a held key's repeats (one action, but for the single frames), and a
+//     key with Ctrl, Alt or the logo key (never the device's: the platform's);
+//   - pastes and copies, and the checkbox "Automatik verwenden";
+//   - what waits while the device is cleared or turned over: everything but
+//     the pace's keys, and a copy, which is answered at once (refused while the
+//     device is busy, as a platform's copy must be answered on the spot);
+//   - the window's title with its note of the pace, what a screen reader is
+//     told once the device is at rest, how long each frame is held, and which
+//     frames are not worth showing.
+// It knows no window, no event loop and no toolkit: the front end's side is
+// DeviceFrontEnd. Animations run as loops inside the Take that starts them,
+// showing their frames and handing the front end its turn in between.
 class DeviceCore {
 public:
+    static constexpr int PictureWidth = 474;
+    static constexpr int PictureHeight = 672;
+    // The window's name, before any note of the pace.
+    static constexpr const char* Caption = "Tavimor-Quersolt";
+    // How long each animation frame stays on the screen at the device's own
+    // pace: a 16-step slide takes about 0.7 s, a turning over about 0.13 s, a
+    // clearing about 0.3 s.
+    static constexpr std::chrono::milliseconds OwnFrameHold{5};
+
     // The device with every value zero and false, as the program holds it
-    // before its window is first shown.
-    explicit DeviceCore(AnimationHost& host);
+    // before its window is first shown. `frameHold`: tests that drive it by
+    // the thousand inputs run it unpaced.
+    explicit DeviceCore(DeviceFrontEnd& frontEnd,
+                        std::chrono::microseconds frameHold = OwnFrameHold);
+    DeviceCore(const DeviceCore&) = delete;
+    DeviceCore& operator=(const DeviceCore&) = delete;
+
     // Puts the device into its start state, at zero on the addition face, once
-    // its window or page is first shown; composes nothing.
-    void Start() { ApplyStartValues(state_); }
+    // its window or page is first shown, and tells the title and the
+    // description; composes nothing.
+    void Start();
+
+    // The one way in: handles the input now, or keeps it until the clearing
+    // or the turning over under way has ended, after whatever waits already.
+    void Take(const DeviceInput& input);
+    // Whether a clearing or a turning over holds input now: everything but the
+    // pace's keys and a copy waits.
+    bool HoldsInput() const;
+    // Whether new input would wait: input is held, or what was held is still
+    // being handed on.
+    bool InputWaits() const { return HoldsInput() || !waiting_.empty(); }
+
+    // Composes the device as it now stands and presents it (the platform asks
+    // for a paint).
+    void Paint();
+    // The picture last composed.
+    const Canvas* Picture() const { return shown_; }
 
     DeviceState& State() { return state_; }
     const DeviceState& State() const { return state_; }
+    // The speed, the pause and the single frames (AnimationPace.h); a speed
+    // asked for on the command line is set here before the start.
+    AnimationPace& Pace() { return host_.Pace(); }
+    const AnimationPace& Pace() const { return host_.Pace(); }
 
-    // The picture of the device as it now stands, `width` x `height` pixels
-    // (474 x 672 at scale 1), valid until the next call; and the areas it may
-    // differ in from the picture composed before.
-    const Canvas& Compose(int width, int height);
-    const std::vector<PixelArea>& ChangedArea() const { return painter_.ChangedArea(); }
-
-    // The pointer, in picture pixels; the part pressed is told by the colour
-    // of the picture last composed there. `automaticMode`: "Automatik
-    // verwenden" is ticked.
-    void PointerDown(int x, int y, bool automaticMode);
-    void PointerMove(int x, int y);
-    void PointerUp(int x, int y);
+    // "Tavimor-Quersolt", or with the pace's note: "Tavimor-Quersolt (speed 1/4,
+    // paused)".
+    std::string Title() const;
+    // What a screen reader says of the device at rest: "Addition, 293A".
+    std::string Description() const { return DeviceDescription(state_); }
     // The pointer's shape over the picture last composed: the hand over a part
     // that a press works.
     PointerShape PointerShapeAt(int x, int y) const { return PointerShapeFor(ColourAt(x, y)); }
 
-    // A key of the device or of the animations' pace: Refused when the device
-    // refuses it (the front end beeps), NotTheDevices when it is none of theirs
-    // (the front end's own, such as Tab).
-    enum class KeyAnswer { Done, Refused, NotTheDevices };
-    KeyAnswer Key(const DeviceKey& key, DeviceClipboard& clipboard);
-    // A pasted text entered as strokes; false when refused.
-    bool Paste(std::string_view text);
-    // The number the windows show ("293A"), or nothing while one shows an arrow
-    // or the device is busy.
-    std::optional<std::string> Copy() const;
-    // What a screen reader says of the device at rest: "Addition, 293A".
-    std::string Description() const { return DeviceDescription(state_); }
-
 private:
+    // The device's animations run against the front end through this.
+    class Host : public AnimationHost {
+    public:
+        Host(DeviceCore& core, std::chrono::microseconds frameHold)
+            : AnimationHost(frameHold), core_(core) {}
+        void Repaint() override { core_.Paint(); }
+        void ProcessMessages(Wait wait) override;
+        bool WindowClosed() const override { return core_.frontEnd_.Closed(); }
+
+    protected:
+        // An unseen frame would compose the very picture already on the
+        // screen: the sliders of columns 9 to 15 are nowhere drawn. Skipping
+        // it keeps a ripple through those columns from keeping the device busy
+        // long after the last movement a person could see.
+        void PaintFrame(Frame frame) override;
+        void HoldFrame(std::chrono::microseconds hold) override;
+
+    private:
+        DeviceCore& core_;
+        std::optional<DeviceFrontEnd::Clock::time_point> lastShown_;
+    };
+
+    void Handle(const DeviceInput& input);
+    void HandleKey(const DeviceKey& key);
+    void HandlePaste(const DeviceInput& input);
+    void HandleCopy();
+    void PointerDown(const DeviceInput& input);
+    void PointerMove(const DeviceInput& input);
+    void PointerUp(int x, int y);
+    // Hands on what waits, one input at a time, while nothing holds it.
+    void HandleOneWaiting();
+    void HandleWaiting();
+    void DescribeAtRest();
+    void ShowTitle();
     std::optional<Colour> ColourAt(int x, int y) const;
 
-    AnimationHost& host_;
+    DeviceFrontEnd& frontEnd_;
+    Host host_;
     DeviceState state_;
     DevicePainter painter_;
     PointerRouting routing_;
     KeyboardAndClipboard keys_;
     const Canvas* shown_ = nullptr;
+    bool presented_ = false;
+    bool automatic_ = true; // "Automatik verwenden" is ticked at start
+    // Where a press's pointer last was, for a cancel.
+    std::optional<std::pair<int, int>> pressedAt_;
+    std::deque<DeviceInput> waiting_;
+    bool handingOn_ = false;
+    std::string described_;
 };

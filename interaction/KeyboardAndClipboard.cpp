@@ -66,6 +66,9 @@ std::optional<int> HexValue(char32_t c) {
 } // namespace
 
 std::optional<std::vector<Stroke>> StrokesForText(std::string_view text) {
+    if (text.size() > LongestPastedBytes) {
+        return std::nullopt;
+    }
     const std::u32string characters = Characters(text);
     if (characters.size() > std::size_t(LongestPastedText)) {
         return std::nullopt;
@@ -117,11 +120,10 @@ std::string DeviceDescription(const DeviceState& state) {
 }
 
 KeyCommand CommandFor(const DeviceKey& key) {
+    if (key.Commanding) {
+        return KeyCommand::None;
+    }
     switch (key.Code) {
-    case DeviceKeyCode::Paste:
-        return KeyCommand::Paste;
-    case DeviceKeyCode::Copy:
-        return KeyCommand::Copy;
     case DeviceKeyCode::Plus:
         return KeyCommand::ShowAddition;
     case DeviceKeyCode::Minus:
@@ -139,12 +141,8 @@ KeyCommand CommandFor(const DeviceKey& key) {
     return KeyCommand::None;
 }
 
-bool KeyboardAndClipboard::Perform(KeyCommand command, DeviceClipboard& clipboard) {
+bool KeyboardAndClipboard::Perform(KeyCommand command) {
     switch (command) {
-    case KeyCommand::Paste:
-        return Paste(clipboard.Text());
-    case KeyCommand::Copy:
-        return Copy(clipboard);
     case KeyCommand::ShowAddition:
         return ShowFace(true);
     case KeyCommand::ShowSubtraction:
@@ -178,16 +176,11 @@ bool KeyboardAndClipboard::Paste(std::string_view text) {
     return true;
 }
 
-bool KeyboardAndClipboard::Copy(DeviceClipboard& clipboard) const {
+std::optional<std::string> KeyboardAndClipboard::Copy() const {
     if (state_.Busy) {
-        return false;
+        return std::nullopt;
     }
-    const std::optional<std::string> number = NumberShown(state_);
-    if (!number) {
-        return false;
-    }
-    clipboard.SetText(*number);
-    return true;
+    return NumberShown(state_);
 }
 
 // The face already showing is no refusal: nothing needs doing.

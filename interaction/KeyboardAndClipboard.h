@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "DeviceInput.h"
 #include "DeviceKey.h"
 
 #include <optional>
@@ -32,10 +33,10 @@ struct Stroke {
     bool operator==(const Stroke&) const = default;
 };
 
-// The longest text a paste looks at: a number with white space around it is
-// far shorter. A longer one (a document copied by mistake, 100 MB of it) is
-// refused before it is trimmed (a copy of it, when white space ends it) or
-// matched. Receiving it from the clipboard is the toolkit's work, and stays.
+// The most characters a pasted text may have: a number with white space around
+// it is far shorter. A text of more bytes than a paste reads
+// (LongestPastedBytes, DeviceInput.h) is refused before its characters are
+// counted.
 inline constexpr int LongestPastedText = 1024;
 
 // The strokes a pasted text stands for, from the rightmost column to the left,
@@ -54,7 +55,9 @@ std::optional<std::string> NumberShown(const DeviceState& state);
 // "Addition, 293A".
 std::string DeviceDescription(const DeviceState& state);
 
-enum class KeyCommand { None, Paste, Copy, ShowAddition, ShowSubtraction, Clear };
+// What a key does to the device; None for every other key, and for every key
+// with Ctrl, Alt or the logo key held (DeviceKeys.h).
+enum class KeyCommand { None, ShowAddition, ShowSubtraction, Clear };
 KeyCommand CommandFor(const DeviceKey& key);
 
 class KeyboardAndClipboard {
@@ -64,10 +67,12 @@ public:
     // Carries out a command; false when it is refused (the caller beeps): a
     // text that is no number, a copy while a window shows an arrow, anything
     // while an animation runs, a paste while a drag is under way.
-    bool Perform(KeyCommand command, DeviceClipboard& clipboard);
+    bool Perform(KeyCommand command);
 
     bool Paste(std::string_view text);
-    bool Copy(DeviceClipboard& clipboard) const;
+    // The number to copy; nothing while the device is busy or a window shows
+    // an arrow.
+    std::optional<std::string> Copy() const;
     bool ShowFace(bool addition);
     bool Clear();
 

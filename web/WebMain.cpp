@@ -1,41 +1,34 @@
 // SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The web page's window around the device's core (DeviceCore): a main loop
-// that hands the page's queued input to the core, the calls the page's script
-// makes, and the host the device's animations run against. The page's script
+// The web page as the device's platform (DeviceFrontEnd): it hands the page's
+// queued input to the core (DeviceCore::Take), puts the core's pictures on the
+// page, and answers the calls the page's script makes. The page's script
 // (quersolt.js) queues the browser's events; everything the device does with
 // them is the core's.
 //
-// The device's animations are plain loops that show a frame and let the window
-// handle what has come meanwhile (AnimationHost). In the browser the loop must
+// The device's animations are plain loops that show a frame and give the
+// platform its turn in between. In the browser the loop must
 // not hold the page: each frame's hold hands control back to the browser
 // (Asyncify unwinds the loop's stack and winds it up again when the hold is
 // over), so the page keeps painting and taking input while the device moves.
 
-#include "AnimationHost.h"
 #include "DeviceCore.h"
+#include "DeviceFrontEnd.h"
+#include "DeviceInput.h"
 #include "DeviceKey.h"
+#include "DeviceKeys.h"
 #include "PointerRouting.h"
 
 #include <emscripten.h>
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr int PictureWidth = 474;
-constexpr int PictureHeight = 672;
-constexpr const char* Caption = "Tavimor-Quersolt";
-
-// How long each animation frame stays on the screen at the device's own pace,
-// as on the desktop.
-constexpr std::chrono::milliseconds OwnPaceFrameHold{5};
 
 // The kinds of input the page's script queues, as it numbers them.
 enum class InputKind {
@@ -45,8 +38,13 @@ enum class InputKind {
     Release = 3,
     Key = 4,
     Paste = 5,
-    Automatic = 6
+    Automatic = 6,
+    Cancel = 7,
 };
+
+// A key's modifiers, as the page's script packs them.
+constexpr int RepeatFlag = 1;
+constexpr int CommandingFlag = 2; // Ctrl, Alt or the logo key
 
 struct PageInput {
     InputKind kind = InputKind::None;
@@ -56,14 +54,14 @@ struct PageInput {
 };
 
 // clang-format off
-// The next input's kind (0: none) and point; its text comes by the next two.
-EM_JS(int, TakeInputFromPage, (int* point), {
+// The next input's kind (0: none) and numbers; its text comes by the next two.
+EM_JS(int, TakeInputFromPage, (int* numbers), {
     const input = window.QuersoltGlue.Take();
     if (input === null) {
         return 0;
     }
-    HEAP32[point >> 2] = input.a | 0;
-    HEAP32[(point >> 2) + 1] = input.b | 0;
+    HEAP32[numbers >> 2] = input.a | 0;
+    HEAP32[(numbers >> 2) + 1] = input.b | 0;
     return input.kind;
 });
 EM_JS(int, TakenTextLength, (), {
@@ -90,22 +88,22 @@ EM_JS(void, ShowHandOnPage, (int hand), {
 // clang-format on
 
 std::optional<PageInput> TakeInput() {
-    int point[2] = {};
-    const int kind = TakeInputFromPage(point);
+    int numbers[2] = {};
+    const int kind = TakeInputFromPage(numbers);
     if (kind == 0) {
         return std::nullopt;
     }
-    PageInput input{static_cast<InputKind>(kind), point[0], point[1], {}};
+    PageInput input{static_cast<InputKind>(kind), numbers[0], numbers[1], {}};
+    // A paste's text is no longer than a paste reads: the page has checked.
     std::vector<char> text(std::size_t(TakenTextLength()) + 1);
     CopyTakenText(text.data(), int(text.size()));
     input.text = text.data();
     return input;
 }
 
-// The browser's names of the keys the page hands on (KeyboardEvent.key) as the
-// device's keys; the page's script hands on no key with Ctrl, Alt or the logo
-// key held, and the clipboard's keys come as the browser's copy and paste.
-DeviceKey DeviceKeyFor(const std::string& name) {
+// The browser's names of the keys (KeyboardEvent.key) as the device's; the
+// clipboard's gestures come as the browser's copy and paste.
+DeviceKey DeviceKeyFor(const std::string& name, int flags) {
     struct Name {
         const char* browser;
         DeviceKeyCode device;
@@ -121,228 +119,125 @@ DeviceKey DeviceKeyFor(const std::string& name) {
         {"ArrowRight", DeviceKeyCode::Right},
         {".", DeviceKeyCode::Period},
     };
+    DeviceKey key{DeviceKeyCode::Other, (flags & CommandingFlag) != 0, (flags & RepeatFlag) != 0};
     for (const Name& each : names) {
         if (name == each.browser) {
-            return {each.device, false};
+            key.Code = each.device;
         }
     }
-    return {};
+    return key;
 }
 
-// The browser's clipboard as the core sees it during one paste or copy event:
-// the text the event brought, and the text the event is to carry away.
-class EventClipboard : public DeviceClipboard {
-public:
-    explicit EventClipboard(std::string text = {}) : text_(std::move(text)) {}
-    std::string Text() const override { return text_; }
-    void SetText(const std::string& text) override { text_ = text; }
-
-private:
-    std::string text_;
-};
-
-class WebPage;
-
-// The browser as the host of the device's animations.
-class PageHost : public AnimationHost {
-public:
-    explicit PageHost(WebPage& page) : AnimationHost(OwnPaceFrameHold), page_(page) {}
-
-    void Repaint() override;
-    void ProcessMessages(Wait wait) override;
-
-protected:
-    // An unseen frame would compose the very picture already on the canvas:
-    // the sliders of columns 9 to 15 are nowhere drawn. Skipping it keeps a
-    // ripple through those columns from holding the browser without a turn.
-    void PaintFrame(Frame frame) override {
-        if (frame == Frame::Seen) {
-            Repaint();
-        }
+// The page's input as the device's.
+DeviceInput DeviceInputFor(const PageInput& input) {
+    switch (input.kind) {
+    case InputKind::Press:
+        return DeviceInput::Pointer(DeviceInput::Kind::PointerDown, input.a, input.b);
+    case InputKind::Move:
+        return DeviceInput::Pointer(DeviceInput::Kind::PointerMove, input.a, input.b);
+    case InputKind::Release:
+        return DeviceInput::Pointer(DeviceInput::Kind::PointerUp, input.a, input.b);
+    case InputKind::Cancel:
+        return DeviceInput::Pointer(DeviceInput::Kind::PointerCancel, 0, 0);
+    case InputKind::Key:
+        return DeviceInput::OfKey(DeviceKeyFor(input.text, input.a));
+    case InputKind::Paste:
+        return input.a != 0 ? DeviceInput::PastedTooLong() : DeviceInput::Pasted(input.text);
+    case InputKind::Automatic:
+    case InputKind::None:
+        break;
     }
-    // The browser paints and takes input while the frame is held.
-    void HoldFrame(std::chrono::microseconds hold) override;
+    return DeviceInput::Checkbox(input.a != 0);
+}
 
-private:
-    WebPage& page_;
-    std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
-};
-
-class WebPage {
+// The browser as the device's platform.
+class WebPage : public DeviceFrontEnd {
 public:
-    WebPage() {
-        host_.Pace().OnNoteChanged = [this] { ShowPaceInTitle(); };
-    }
-
     void Start() {
         core_.Start();
-        Paint();
-        SetPageTitle(Caption);
-        DescribeDeviceAtRest();
+        core_.Paint();
     }
 
-    // Composes the device and hands the parts that changed to the page.
-    void Paint() {
-        shown_ = &core_.Compose(PictureWidth, PictureHeight);
-        if (!presented_) {
-            presented_ = true;
-            Present(shown_->Image().Area());
-            return;
-        }
-        for (const PixelArea& area : core_.ChangedArea()) {
-            Present(area.Intersected(shown_->Image().Area()));
-        }
-    }
-
-    // Hands the page's input to the core in the order it came, until none is
-    // left, and says whether any was handled. While an animation holds input
-    // (a clearing, a turning over) only the keys of the pace act; the rest is
-    // kept, and handled first once the animation has ended.
+    // Hands the page's queued input to the device, in the order it came.
     bool HandleInput() {
         bool handled = false;
-        while (true) {
-            const bool holding = host_.Pace().InputMeanwhile() == AnimationPace::Input::Held;
-            if (!holding && !kept_.empty()) {
-                const PageInput input = std::move(kept_.front());
-                kept_.pop_front();
-                Handle(input);
-                handled = true;
-                continue;
+        while (std::optional<PageInput> input = TakeInput()) {
+            if (input->kind != InputKind::None) {
+                core_.Take(DeviceInputFor(*input));
             }
-            std::optional<PageInput> input = TakeInput();
-            if (!input) {
-                return handled;
-            }
-            if (holding && !IsPaceKey(*input)) {
-                kept_.push_back(std::move(*input));
-                continue;
-            }
-            Handle(*input);
             handled = true;
         }
+        return handled;
     }
 
-    // The number in the windows as the core copies it; empty when it refuses.
+    // The number in the windows for the browser's copy event, which must be
+    // answered at once; empty when the device refuses it.
     std::string NumberToCopy() {
-        EventClipboard clipboard;
-        if (core_.Key({DeviceKeyCode::Copy, false}, clipboard) != DeviceCore::KeyAnswer::Done) {
-            return {};
-        }
-        return clipboard.Text();
+        copied_.clear();
+        core_.Take(DeviceInput::CopyAsked());
+        return copied_;
     }
 
-    AnimationPace& Pace() { return host_.Pace(); }
-    const DeviceState& State() const { return core_.State(); }
-
-private:
-    static bool IsPaceKey(const PageInput& input) {
-        return input.kind == InputKind::Key &&
-               PaceCommandFor(DeviceKeyFor(input.text)) != PaceCommand::None;
-    }
-
-    // A refused key or paste changes nothing and is silent: the page has no
-    // system beep to give.
-    void Handle(const PageInput& input) {
-        switch (input.kind) {
-        case InputKind::Press:
-            core_.PointerDown(input.a, input.b, automatic_);
-            break;
-        case InputKind::Move:
-            ShowHandOnPage(core_.PointerShapeAt(input.a, input.b) == PointerShape::Hand);
-            core_.PointerMove(input.a, input.b);
-            return;
-        case InputKind::Release:
-            core_.PointerUp(input.a, input.b);
-            break;
-        case InputKind::Key: {
-            EventClipboard none;
-            core_.Key(DeviceKeyFor(input.text), none);
-            break;
-        }
-        case InputKind::Paste: {
-            EventClipboard pasted(input.text);
-            core_.Key({DeviceKeyCode::Paste, false}, pasted);
-            break;
-        }
-        case InputKind::Automatic:
-            automatic_ = input.a != 0;
-            return;
-        case InputKind::None:
-            return;
-        }
-        DescribeDeviceAtRest();
+    bool IsDevicesKey(const std::string& name, int flags) const {
+        return ::IsDevicesKey(DeviceKeyFor(name, flags));
     }
 
     // The page takes its pixels red, green, blue, alpha in memory order.
-    void Present(const PixelArea& area) {
-        if (area.IsEmpty()) {
-            return;
-        }
-        rgba_.resize(std::size_t(area.Width()) * area.Height() * 4);
-        std::uint8_t* out = rgba_.data();
-        for (int y = area.Top; y < area.Bottom; ++y) {
-            const PixelValue* row = shown_->Image().Row(y);
-            for (int x = area.Left; x < area.Right; ++x) {
-                const Colour colour = FromPixel(row[x]);
-                *out++ = std::uint8_t(colour.Red);
-                *out++ = std::uint8_t(colour.Green);
-                *out++ = std::uint8_t(colour.Blue);
-                *out++ = 255;
+    void Present(const Canvas& picture, const std::vector<PixelArea>& changed) override {
+        for (const PixelArea& each : changed) {
+            const PixelArea area = each.Intersected(picture.Image().Area());
+            if (area.IsEmpty()) {
+                continue;
             }
-        }
-        PresentOnPage(rgba_.data(), area.Left, area.Top, area.Width(), area.Height());
-    }
-
-    void ShowPaceInTitle() {
-        const std::string note = host_.Pace().Note();
-        const std::string title = note.empty() ? Caption : std::string(Caption) + " (" + note + ")";
-        SetPageTitle(title.c_str());
-    }
-
-    // What a screen reader is told of the device, once it has come to rest.
-    void DescribeDeviceAtRest() {
-        if (!AtRest(core_.State())) {
-            return;
-        }
-        const std::string description = core_.Description();
-        if (description != described_) {
-            described_ = description;
-            DescribeOnPage(description.c_str());
+            rgba_.resize(std::size_t(area.Width()) * area.Height() * 4);
+            std::uint8_t* out = rgba_.data();
+            for (int y = area.Top; y < area.Bottom; ++y) {
+                const PixelValue* row = picture.Image().Row(y);
+                for (int x = area.Left; x < area.Right; ++x) {
+                    const Colour colour = FromPixel(row[x]);
+                    *out++ = std::uint8_t(colour.Red);
+                    *out++ = std::uint8_t(colour.Green);
+                    *out++ = std::uint8_t(colour.Blue);
+                    *out++ = 255;
+                }
+            }
+            PresentOnPage(rgba_.data(), area.Left, area.Top, area.Width(), area.Height());
         }
     }
+    // While an animation is paused the device waits here for the next input,
+    // and the browser runs meanwhile.
+    void HandleEvents(Wait wait) override {
+        if (!HandleInput() && wait == Wait::ForEvents) {
+            WaitForInputFromPage();
+            HandleInput();
+        }
+    }
+    // The browser paints and takes input while the frame is held: back to it
+    // once a frame at least, whatever the hold.
+    void HoldUntil(Clock::time_point time) override {
+        using namespace std::chrono;
+        const auto now = Clock::now();
+        const auto left = time > now ? ceil<milliseconds>(time - now) : milliseconds(0);
+        emscripten_sleep(unsigned(left.count()));
+    }
+    void ShowTitle(const std::string& title) override { SetPageTitle(title.c_str()); }
+    void Describe(const std::string& description) override { DescribeOnPage(description.c_str()); }
+    void ShowPointer(PointerShape shape) override {
+        ShowHandOnPage(shape == PointerShape::Hand ? 1 : 0);
+    }
+    // The page has no system beep to give: a refusal changes nothing and is
+    // silent.
+    void Refuse() override {}
+    void PutOnClipboard(const std::string& text) override { copied_ = text; }
 
-    PageHost host_{*this};
-    DeviceCore core_{host_};
-    const Canvas* shown_ = nullptr;
-    bool automatic_ = true; // "Automatik verwenden" is ticked at start
-    bool presented_ = false;
-    std::deque<PageInput> kept_;
+    const DeviceState& State() const { return core_.State(); }
+    AnimationPace& Pace() { return core_.Pace(); }
+
+private:
+    DeviceCore core_{*this};
     std::vector<std::uint8_t> rgba_;
-    std::string described_;
+    std::string copied_;
 };
-
-void PageHost::Repaint() {
-    page_.Paint();
-}
-
-// While an animation is paused the host waits here for the next input, and
-// the browser runs meanwhile.
-void PageHost::ProcessMessages(Wait wait) {
-    if (!page_.HandleInput() && wait == Wait::ForMessages) {
-        WaitForInputFromPage();
-        page_.HandleInput();
-    }
-}
-
-void PageHost::HoldFrame(std::chrono::microseconds hold) {
-    using namespace std::chrono;
-    const auto due = lastFrame_ + hold;
-    const auto now = steady_clock::now();
-    const auto left = due > now ? ceil<milliseconds>(due - now) : milliseconds(0);
-    // Back to the browser once a frame at least, whatever the hold.
-    emscripten_sleep(unsigned(left.count()));
-    lastFrame_ = steady_clock::now();
-}
 
 WebPage& Page() {
     static WebPage page;
@@ -368,5 +263,17 @@ EMSCRIPTEN_KEEPALIVE const char* web_copy() {
     static std::string number;
     number = Page().NumberToCopy();
     return number.c_str();
+}
+
+// Whether the device answers a key (the page then keeps the browser from acting
+// on it); `flags` as the page packs them.
+EMSCRIPTEN_KEEPALIVE int web_is_devices_key(const char* name, int flags) {
+    return Page().IsDevicesKey(name, flags) ? 1 : 0;
+}
+
+// The longest text a paste reads, in bytes: the page refuses a longer one before
+// it copies it into the device's memory.
+EMSCRIPTEN_KEEPALIVE int web_longest_paste() {
+    return int(LongestPastedBytes);
 }
 }

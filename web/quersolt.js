@@ -7,10 +7,10 @@
 // their pace) is the core, compiled to WebAssembly (quersolt-core.js and
 // quersolt-core.wasm); nothing here decides what the device does.
 //
-// Every input goes into one queue, in the order it came, and the core's glue
-// takes it from there: at once while the device rests, between the frames of
-// an animation, and, during a clearing or a turning over, it acts on the pace
-// keys alone and keeps the rest until the animation has ended.
+// Every input goes into one queue, in the order it came, and the core takes it
+// from there: at once while the device rests, and between the frames of an
+// animation; what waits during a clearing or a turning over, what a held key
+// does and which keys are the device's, the core decides.
 "use strict";
 
 (function () {
@@ -24,7 +24,9 @@
   const context = canvas.getContext("2d", { alpha: false });
 
   // Input kinds, as the core's glue reads them (WebMain.cpp).
-  const Input = { Press: 1, Move: 2, Release: 3, Key: 4, Paste: 5, Automatic: 6 };
+  const Input = { Press: 1, Move: 2, Release: 3, Key: 4, Paste: 5, Automatic: 6, Cancel: 7 };
+  // A key's flags, as the core's glue reads them.
+  const KeyFlags = { Repeat: 1, Commanding: 2 };
   const queue = [];
   let wakeCore = null; // set while the core waits for input
   let coreRunning = false;
@@ -156,11 +158,6 @@
     Busy: function () { return coreRunning || queue.length > 0; },
   };
 
-  // The browser's names of the keys the page hands to the device (the core's
-  // glue says what each is to the device); the clipboard's keys come as the
-  // browser's copy and paste.
-  const DeviceKeys = new Set(["+", "-", "Delete", "[", "]", "p", "P", "ArrowRight", "."]);
-
   canvas.addEventListener("pointerdown", function (event) {
     canvas.focus({ preventScroll: true });
     // A left press (and a touch, or a pen's tip) holds the pointer until it is
@@ -180,37 +177,54 @@
     const [x, y] = PicturePoint(event);
     Enqueue(Input.Release, x, y);
   });
+  // The browser took the pointer away (a system gesture, a palm, a scroll it
+  // took over): the core ends a drag where the pointer last was.
+  canvas.addEventListener("pointercancel", function () {
+    Enqueue(Input.Cancel, 0, 0);
+  });
   canvas.addEventListener("contextmenu", function (event) { event.preventDefault(); });
 
   automatic.addEventListener("change", function () {
     Enqueue(Input.Automatic, automatic.checked ? 1 : 0, 0);
   });
 
-  // Wherever the focus is in the page, on the device or on the checkbox.
+  // Wherever the focus is in the page, on the device or on the checkbox. The
+  // core says which keys are the device's; the browser keeps the rest (Tab,
+  // its zoom, its clipboard's keys).
   document.addEventListener("keydown", function (event) {
-    if (event.ctrlKey || event.altKey || event.metaKey || !DeviceKeys.has(event.key)) {
+    if (!ready) {
       return;
     }
-    // A held P would pause and resume by turns; a held Right steps on and on.
-    if (event.repeat && (event.key === "p" || event.key === "P")) {
-      event.preventDefault();
+    const flags = (event.repeat ? KeyFlags.Repeat : 0) |
+                  (event.ctrlKey || event.altKey || event.metaKey ? KeyFlags.Commanding : 0);
+    if (!Module.ccall("web_is_devices_key", "number", ["string", "number"], [event.key, flags])) {
       return;
     }
-    Enqueue(Input.Key, 0, 0, event.key);
+    Enqueue(Input.Key, flags, 0, event.key);
     event.preventDefault();
   });
 
-  // Ctrl+V and Shift+Insert: the browser hands over the text without asking.
+  // Ctrl+V and Shift+Insert: the browser hands over the text without asking. A
+  // text longer than the core reads goes no further than its length: each of
+  // its UTF-16 units is a byte at least.
   document.addEventListener("paste", function (event) {
-    const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
-    Enqueue(Input.Paste, 0, 0, text);
     event.preventDefault();
+    if (!ready) {
+      return;
+    }
+    const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
+    const longest = Module.ccall("web_longest_paste", "number", [], []);
+    if (text.length > longest) {
+      Enqueue(Input.Paste, 1, 0, "");
+    } else {
+      Enqueue(Input.Paste, 0, 0, text);
+    }
   });
-  // Ctrl+C and Ctrl+Insert: the number in the windows, or nothing (while a
-  // window shows an arrow, and while the device moves).
+  // Ctrl+C and Ctrl+Insert: a copy event must be answered at once, and the
+  // core answers it at once: the number in the windows, or nothing.
   document.addEventListener("copy", function (event) {
     event.preventDefault();
-    if (!ready || coreRunning || queue.length > 0) {
+    if (!ready) {
       return;
     }
     const number = Module.ccall("web_copy", "string", [], []);

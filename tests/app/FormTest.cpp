@@ -12,10 +12,13 @@
 #include "TextCache.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -159,7 +162,7 @@ TEST(Form, APressInThePaintBoxLeavesTheCheckboxFocused) {
 // the picture keeps its size and a press at doubled coordinates reaches the
 // picture pixel under it.
 TEST(Form, ScaledByTwoEverythingDoublesButThePicture) {
-    TForm1 form(nullptr, FormHost::FrameHold, 2);
+    TForm1 form(nullptr, DeviceCore::OwnFrameHold, 2);
     EXPECT_EQ(form.minimumSize(), QSize(948, 1400));
     EXPECT_EQ(form.PB11->geometry(), QRect(0, 0, 948, 1344));
     EXPECT_EQ(form.CheckBox1->geometry(), QRect(608, 8, 354, 34));
@@ -282,6 +285,44 @@ TEST_F(ShownForm, KeysPasteCopyTurnAndClear) {
     QTest::keyClick(&form, Qt::Key_Delete);
     EXPECT_EQ(form.State().SliderValue[1], 0);
     EXPECT_FALSE(form.State().AdditionSide) << "clearing keeps the face";
+}
+
+// The window hands keys on as the device takes them: with Ctrl, Alt or the
+// logo key none is the device's, and a key the keyboard repeats acts once.
+TEST_F(ShownForm, ModifiedAndRepeatedKeysAreNotTheDevicesToAct) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+    QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(form.State().SliderValue[0], 5);
+    QTest::keyClick(&form, Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(&form, Qt::Key_Minus, Qt::AltModifier);
+    EXPECT_EQ(form.State().SliderValue[0], 5) << "Ctrl+Delete cleared";
+    EXPECT_TRUE(form.State().AdditionSide) << "Alt+Minus turned the device over";
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(form.PB11, &repeated);
+    EXPECT_EQ(form.State().SliderValue[0], 5) << "a repeated Delete cleared";
+    QKeyEvent pressed(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(), false);
+    QApplication::sendEvent(form.PB11, &pressed);
+    EXPECT_EQ(form.State().SliderValue[0], 0);
+}
+
+// A copy during a clearing is answered at once, as in a web page: refused, with
+// a beep, and nothing copied once the clearing is over.
+TEST_F(ShownForm, ACopyDuringAClearingIsRefusedAtOnce) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("2A"));
+    QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("unchanged"));
+    int refused = 0;
+    QObject::connect(&form, &TForm1::KeyRefused, [&refused] { ++refused; });
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        asked = form.Pace().IsRunning();
+        QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(refused, 1) << "the copy waited";
+    });
+    QTest::keyClick(&form, Qt::Key_Delete);
+    EXPECT_TRUE(asked) << "the copy came after the clearing";
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("unchanged"));
 }
 
 // Only what changed is repainted: the rectangle around every changed pixel.

@@ -1,102 +1,308 @@
 // SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The device behind its one interface, driven as a front end drives it, with
-// the test framework alone.
+// The device behind its one way in, driven as a front end drives it, with the
+// test framework alone: what waits during an animation, what a held key or a
+// modifier does, a cancelled pointer, a paste too long to read, a copy while
+// the device moves, the title and the description.
 #include "DeviceCore.h"
 
-#include "AnimationHost.h"
+#include "DeviceKeys.h"
 #include "DevicePoints.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int Width = 474;
-constexpr int Height = 672;
-
-// A front end that shows every frame at once and has no other messages.
-class ImmediateHost : public AnimationHost {
+// A front end that presents every picture at once, records what the device
+// tells it, and lets a test slip input in where the platform would hand over
+// its events.
+class RecordingFrontEnd : public DeviceFrontEnd {
 public:
-    ImmediateHost() : AnimationHost(std::chrono::microseconds(0)) {}
-    void Repaint() override {
-        Core->Compose(Width, Height);
-        ++Frames;
+    void Present(const Canvas&, const std::vector<PixelArea>&) override { ++Pictures; }
+    void HandleEvents(Wait wait) override {
+        ++Turns;
+        if (OnTurn) {
+            OnTurn(wait);
+        } else if (wait == Wait::ForEvents) {
+            ADD_FAILURE() << "an animation waits paused, and no test resumes it";
+            Core->Take(DeviceInput::OfKey({DeviceKeyCode::P}));
+        }
     }
-    void ProcessMessages(Wait) override {}
+    void HoldUntil(Clock::time_point) override {}
+    void ShowTitle(const std::string& title) override { Titles.push_back(title); }
+    void Describe(const std::string& description) override { Descriptions.push_back(description); }
+    void ShowPointer(PointerShape) override {}
+    void Refuse() override { ++Refusals; }
+    void PutOnClipboard(const std::string& text) override { Clipboard.push_back(text); }
 
     DeviceCore* Core = nullptr;
-    int Frames = 0;
-
-protected:
-    void HoldFrame(std::chrono::microseconds) override {}
-};
-
-class NoteClipboard : public DeviceClipboard {
-public:
-    std::string Text() const override { return text; }
-    void SetText(const std::string& value) override { text = value; }
-    std::string text;
+    std::function<void(Wait)> OnTurn;
+    int Pictures = 0;
+    int Turns = 0;
+    int Refusals = 0;
+    std::vector<std::string> Titles;
+    std::vector<std::string> Descriptions;
+    std::vector<std::string> Clipboard;
 };
 
 struct CoreRig {
     CoreRig() {
-        host.Core = &core;
+        frontEnd.Core = &core;
         core.Start();
-        host.Repaint();
+        core.Paint();
     }
-    ImmediateHost host;
-    DeviceCore core{host};
+    void Click(TestPoint at) {
+        core.Take(DeviceInput::Pointer(DeviceInput::Kind::PointerDown, at.x(), at.y()));
+        core.Take(DeviceInput::Pointer(DeviceInput::Kind::PointerUp, at.x(), at.y()));
+    }
+    void Key(DeviceKeyCode code, bool repeat = false, bool commanding = false) {
+        core.Take(DeviceInput::OfKey({code, commanding, repeat}));
+    }
+    RecordingFrontEnd frontEnd;
+    DeviceCore core{frontEnd, std::chrono::microseconds(0)};
 };
 
 TEST(DeviceCore, HoldsZerosUntilStartedAndStartingComposesNothing) {
-    ImmediateHost host;
-    DeviceCore core{host};
-    host.Core = &core;
+    RecordingFrontEnd frontEnd;
+    DeviceCore core{frontEnd};
     EXPECT_EQ(core.State(), DeviceState{});
     core.Start();
     DeviceState start;
     ApplyStartValues(start);
     EXPECT_EQ(core.State(), start);
-    EXPECT_EQ(host.Frames, 0);
+    EXPECT_EQ(frontEnd.Pictures, 0);
+    EXPECT_EQ(frontEnd.Titles, std::vector<std::string>{"Tavimor-Quersolt"});
+    EXPECT_EQ(frontEnd.Descriptions, std::vector<std::string>{"Addition, 0"});
 }
 
-TEST(DeviceCore, APressOnTheKnobTurnsTheDeviceOver) {
+TEST(DeviceCore, APressOnTheKnobTurnsTheDeviceOverAndTellsTheNewFaceAtRest) {
     CoreRig rig;
-    const int before = rig.host.Frames;
-    rig.core.PointerDown(DevicePoints::Knob.x(), DevicePoints::Knob.y(), true);
-    rig.core.PointerUp(DevicePoints::Knob.x(), DevicePoints::Knob.y());
+    const int before = rig.frontEnd.Pictures;
+    rig.Click(DevicePoints::Knob);
     EXPECT_FALSE(rig.core.State().AdditionSide);
-    EXPECT_GT(rig.host.Frames - before, 20) << "the turning over is animated";
-    EXPECT_EQ(rig.core.Description(), "Subtraktion, 0");
+    EXPECT_GT(rig.frontEnd.Pictures - before, 20) << "the turning over is animated";
+    EXPECT_EQ(rig.frontEnd.Descriptions.back(), "Subtraktion, 0");
 }
 
-TEST(DeviceCore, APastedNumberIsCopiedBack) {
+TEST(DeviceCore, APastedNumberIsCopiedBackAndAMalformedOneRefused) {
     CoreRig rig;
-    ASSERT_TRUE(rig.core.Paste(" 0x1a2b\n"));
-    EXPECT_EQ(rig.core.Copy(), std::string("1A2B"));
-    NoteClipboard clipboard;
-    EXPECT_EQ(rig.core.Key({DeviceKeyCode::Copy, true}, clipboard), DeviceCore::KeyAnswer::Done);
-    EXPECT_EQ(clipboard.text, "1A2B");
-    clipboard.text = "G";
-    EXPECT_EQ(rig.core.Key({DeviceKeyCode::Paste, true}, clipboard),
-              DeviceCore::KeyAnswer::Refused);
-    EXPECT_EQ(rig.core.Key({DeviceKeyCode::Other, false}, clipboard),
-              DeviceCore::KeyAnswer::NotTheDevices);
+    rig.core.Take(DeviceInput::Pasted(" 0x1a2b\n"));
+    rig.core.Take(DeviceInput::CopyAsked());
+    EXPECT_EQ(rig.frontEnd.Clipboard, std::vector<std::string>{"1A2B"});
+    EXPECT_EQ(rig.frontEnd.Descriptions.back(), "Addition, 1A2B");
+    rig.core.Take(DeviceInput::Pasted("G"));
+    EXPECT_EQ(rig.frontEnd.Refusals, 1);
 }
 
-TEST(DeviceCore, TheDeleteKeyClearsAndTheBracketsSetThePace) {
+// A text longer than a paste reads is kept by nobody: the input holds none of
+// it, and the device refuses it unread, whatever it begins with.
+TEST(DeviceCore, APasteLongerThanTheDeviceReadsIsRefusedUnread) {
+    std::string text(LongestPastedBytes + 1, ' ');
+    text.replace(0, 2, "1A");
+    const DeviceInput input = DeviceInput::Pasted(text);
+    EXPECT_TRUE(input.textTooLong);
+    EXPECT_TRUE(input.text.empty());
+    // The longest number a paste takes: 1,024 characters, ideographic spaces
+    // (three bytes each) around it, well within the bytes read.
+    std::string widest = "1A";
+    for (int space = 0; space < LongestPastedText - 2; ++space) {
+        widest += "\u3000";
+    }
+    ASSERT_LE(widest.size(), LongestPastedBytes);
+    EXPECT_FALSE(DeviceInput::Pasted(widest).textTooLong);
+    EXPECT_TRUE(StrokesForText(widest).has_value());
+    EXPECT_FALSE(StrokesForText(text).has_value());
+
     CoreRig rig;
-    NoteClipboard clipboard;
-    ASSERT_TRUE(rig.core.Paste("FF"));
-    EXPECT_EQ(rig.core.Key({DeviceKeyCode::Delete, false}, clipboard), DeviceCore::KeyAnswer::Done);
-    EXPECT_EQ(rig.core.Copy(), std::string("0"));
-    EXPECT_EQ(rig.core.Key({DeviceKeyCode::BracketLeft, false}, clipboard),
-              DeviceCore::KeyAnswer::Done);
-    EXPECT_EQ(rig.host.Pace().Note(), "speed 1/2");
+    const DeviceState before = rig.core.State();
+    rig.core.Take(input);
+    EXPECT_EQ(rig.core.State(), before);
+    EXPECT_EQ(rig.frontEnd.Refusals, 1);
+    rig.core.Take(DeviceInput::PastedTooLong());
+    EXPECT_EQ(rig.frontEnd.Refusals, 2);
+}
+
+// A held key is one action: its repeats do nothing, silently, but for the
+// single frames of a paused animation.
+TEST(DeviceCore, AHeldKeyActsOnceButTheSingleFramesStepOn) {
+    struct Row {
+        DeviceKeyCode code;
+        bool actsOnRepeat;
+    };
+    for (const Row& row :
+         {Row{DeviceKeyCode::Delete, false}, Row{DeviceKeyCode::Plus, false},
+          Row{DeviceKeyCode::Minus, false}, Row{DeviceKeyCode::P, false},
+          Row{DeviceKeyCode::BracketLeft, false}, Row{DeviceKeyCode::BracketRight, false},
+          Row{DeviceKeyCode::Right, true}, Row{DeviceKeyCode::Period, true}}) {
+        EXPECT_EQ(ActsOnRepeat({row.code, false, true}), row.actsOnRepeat) << int(row.code);
+        EXPECT_TRUE(ActsOnRepeat({row.code, false, false})) << int(row.code);
+    }
+
+    // Delete held: one clearing; the repeats that come meanwhile and after
+    // clear nothing more, and are no refusal.
+    CoreRig rig;
+    rig.core.Take(DeviceInput::Pasted("FF"));
+    int repeatsDuringClearing = 0;
+    rig.frontEnd.OnTurn = [&](DeviceFrontEnd::Wait) {
+        if (repeatsDuringClearing < 3) {
+            ++repeatsDuringClearing;
+            rig.Key(DeviceKeyCode::Delete, true);
+        }
+    };
+    rig.Key(DeviceKeyCode::Delete);
+    EXPECT_EQ(repeatsDuringClearing, 3);
+    rig.frontEnd.OnTurn = nullptr;
+    rig.core.Take(DeviceInput::Pasted("5"));
+    const int pictures = rig.frontEnd.Pictures;
+    rig.Key(DeviceKeyCode::Delete, true);
+    EXPECT_EQ(rig.frontEnd.Pictures, pictures) << "a repeat cleared the device again";
+    EXPECT_EQ(rig.frontEnd.Descriptions.back(), "Addition, 5");
+    rig.Key(DeviceKeyCode::Minus, true);
+    EXPECT_TRUE(rig.core.State().AdditionSide) << "a repeat turned the device over";
+    EXPECT_EQ(rig.frontEnd.Refusals, 0);
+
+    // P held while a stroke runs: paused once; Right held steps frame after
+    // frame, then P resumes.
+    int turn = 0;
+    int framesWhilePaused = 0;
+    rig.frontEnd.OnTurn = [&](DeviceFrontEnd::Wait wait) {
+        ++turn;
+        if (turn == 2) {
+            rig.Key(DeviceKeyCode::P);
+            rig.Key(DeviceKeyCode::P, true);
+            rig.Key(DeviceKeyCode::P, true);
+            return;
+        }
+        if (wait == DeviceFrontEnd::Wait::ForEvents) {
+            ASSERT_TRUE(rig.core.Pace().IsPaused());
+            if (framesWhilePaused < 3) {
+                ++framesWhilePaused;
+                rig.Key(DeviceKeyCode::Right, framesWhilePaused > 1);
+            } else {
+                rig.Key(DeviceKeyCode::P);
+            }
+        }
+    };
+    rig.Click(DevicePoints::Digit(0, 9));
+    EXPECT_EQ(framesWhilePaused, 3) << "the repeats of P resumed the stroke";
+    EXPECT_EQ(rig.frontEnd.Descriptions.back(), "Addition, E");
+}
+
+// With Ctrl, Alt or the logo key held, none of the device's keys is the
+// device's: they do nothing to it, in every front end alike.
+TEST(DeviceCore, KeysWithCtrlAltOrTheLogoKeyAreNotTheDevices) {
+    for (const DeviceKeyCode code :
+         {DeviceKeyCode::Plus, DeviceKeyCode::Minus, DeviceKeyCode::Delete,
+          DeviceKeyCode::BracketLeft, DeviceKeyCode::BracketRight, DeviceKeyCode::P,
+          DeviceKeyCode::Right, DeviceKeyCode::Period}) {
+        EXPECT_TRUE(IsDevicesKey({code, false, false})) << int(code);
+        EXPECT_FALSE(IsDevicesKey({code, true, false})) << int(code);
+    }
+    EXPECT_FALSE(IsDevicesKey({DeviceKeyCode::Other, false, false}));
+
+    CoreRig rig;
+    rig.core.Take(DeviceInput::Pasted("7"));
+    const int pictures = rig.frontEnd.Pictures;
+    rig.Key(DeviceKeyCode::Delete, false, true);
+    rig.Key(DeviceKeyCode::Minus, false, true);
+    rig.Key(DeviceKeyCode::BracketLeft, false, true);
+    EXPECT_EQ(rig.frontEnd.Pictures, pictures);
+    EXPECT_EQ(rig.core.Title(), "Tavimor-Quersolt");
+    EXPECT_EQ(rig.frontEnd.Descriptions.back(), "Addition, 7");
+}
+
+// The browser takes the pointer away during a drag by hand: the drag ends as a
+// release where the pointer last was, and the next paste is taken.
+TEST(DeviceCore, ACancelledPointerEndsADragAsAReleaseWhereItLastWas) {
+    const TestPoint seven = DevicePoints::Digit(0, 7);
+    const TestPoint bottom(seven.x(), 640);
+    for (const bool cancelled : {false, true}) {
+        CoreRig rig;
+        rig.core.Take(DeviceInput::Checkbox(false));
+        rig.core.Take(DeviceInput::Pointer(DeviceInput::Kind::PointerDown, seven.x(), seven.y()));
+        rig.core.Take(DeviceInput::Pointer(DeviceInput::Kind::PointerMove, seven.x(), 450));
+        rig.core.Take(DeviceInput::Pointer(DeviceInput::Kind::PointerMove, bottom.x(), bottom.y()));
+        ASSERT_TRUE(rig.core.State().DraggingMain);
+        rig.core.Take(
+            cancelled ? DeviceInput::Pointer(DeviceInput::Kind::PointerCancel, 0, 0)
+                      : DeviceInput::Pointer(DeviceInput::Kind::PointerUp, bottom.x(), bottom.y()));
+        EXPECT_TRUE(AtRest(rig.core.State())) << "cancelled " << cancelled;
+        EXPECT_EQ(rig.frontEnd.Descriptions.back(), "Addition, 7") << "cancelled " << cancelled;
+        rig.core.Take(DeviceInput::Pasted("1"));
+        EXPECT_EQ(rig.frontEnd.Descriptions.back(), "Addition, 8") << "cancelled " << cancelled;
+    }
+    // A cancel with no press is nothing.
+    CoreRig rig;
+    rig.core.Take(DeviceInput::Pointer(DeviceInput::Kind::PointerCancel, 0, 0));
+    EXPECT_TRUE(AtRest(rig.core.State()));
+}
+
+// During a clearing everything waits but the pace's keys and a copy, which is
+// answered at once: refused while the device moves. What waited is handled
+// afterwards in the order it came.
+TEST(DeviceCore, AClearingHoldsInputInOrderButThePaceAndTheCopyActAtOnce) {
+    CoreRig rig;
+    rig.core.Take(DeviceInput::Pasted("3"));
+    int turn = 0;
+    bool heldWhileClearing = false;
+    rig.frontEnd.OnTurn = [&](DeviceFrontEnd::Wait) {
+        if (++turn != 1) {
+            return;
+        }
+        heldWhileClearing = rig.core.HoldsInput();
+        rig.core.Take(DeviceInput::CopyAsked());
+        rig.Key(DeviceKeyCode::Minus);
+        rig.Key(DeviceKeyCode::BracketLeft);
+        rig.core.Take(DeviceInput::Pasted("2"));
+        EXPECT_EQ(rig.core.Title(), "Tavimor-Quersolt (speed 1/2)") << "the pace waited";
+        EXPECT_EQ(rig.frontEnd.Descriptions.back(), "Addition, 3") << "nothing handled during the clearing";
+    };
+    rig.Key(DeviceKeyCode::Delete);
+    EXPECT_TRUE(heldWhileClearing);
+    EXPECT_EQ(rig.frontEnd.Refusals, 1) << "the copy during the clearing";
+    EXPECT_TRUE(rig.frontEnd.Clipboard.empty());
+    // Turned over, then 2 taken away from zero: borrows through every window.
+    EXPECT_EQ(rig.frontEnd.Descriptions.back(), "Subtraktion, FFFFFFFFE");
+    EXPECT_FALSE(rig.core.InputWaits());
+    EXPECT_EQ(rig.frontEnd.Titles.back(), "Tavimor-Quersolt (speed 1/2)");
+}
+
+// An event of the front end's own waits in line with the device's input, and
+// what its turn brings (the checkbox unticked) counts from there.
+TEST(DeviceCore, TheFrontEndsOwnEventsWaitInLine) {
+    struct OwnFrontEnd : RecordingFrontEnd {
+        void HandleOwn(int token) override {
+            Own.push_back(token);
+            Core->Take(DeviceInput::Checkbox(false));
+        }
+        std::vector<int> Own;
+    };
+    OwnFrontEnd frontEnd;
+    DeviceCore core{frontEnd, std::chrono::microseconds(0)};
+    frontEnd.Core = &core;
+    core.Start();
+    core.Paint();
+    int turn = 0;
+    const TestPoint nine = DevicePoints::Digit(0, 9);
+    frontEnd.OnTurn = [&](DeviceFrontEnd::Wait) {
+        if (++turn != 1) {
+            return;
+        }
+        core.Take(DeviceInput::Own(41));
+        core.Take(DeviceInput::Pointer(DeviceInput::Kind::PointerDown, nine.x(), nine.y()));
+        core.Take(DeviceInput::Pointer(DeviceInput::Kind::PointerUp, nine.x(), nine.y()));
+        EXPECT_TRUE(frontEnd.Own.empty()) << "handed on during the turning over";
+    };
+    core.Take(DeviceInput::Pointer(DeviceInput::Kind::PointerDown, DevicePoints::Knob.x(),
+                                   DevicePoints::Knob.y()));
+    EXPECT_EQ(frontEnd.Own, std::vector<int>{41});
+    // Unticked before the press came: a press on a scale by hand enters nothing.
+    EXPECT_EQ(frontEnd.Descriptions.back(), "Subtraktion, 0");
 }
 
 } // namespace

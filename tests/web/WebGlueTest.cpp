@@ -190,10 +190,45 @@ TEST_F(WebGlue, PastesAreTheCoresToRefuse) {
         web_run();
         EXPECT_EQ(page_.description, "Addition, 0") << text.size();
     }
+    // A text the page found too long comes without it.
+    page_.queue.push_back({InputKind::Paste, 1, 0, {}});
+    web_run();
+    EXPECT_EQ(page_.description, "Addition, 0");
+    EXPECT_EQ(web_longest_paste(), 4096);
     page_.queue.push_back({InputKind::Paste, 0, 0, " 0x293a "});
     web_run();
     EXPECT_EQ(page_.description, "Addition, 293A");
     EXPECT_STREQ(web_copy(), "293A");
+}
+
+// The page's keys and pointer as the device's: a key with Ctrl, Alt or the
+// logo key is none of the device's, a repeat of Delete clears nothing more,
+// and a cancelled drag ends where the pointer last was.
+TEST_F(WebGlue, KeysAndACancelledDragAsTheDevicesInput) {
+    constexpr int Repeat = 1, Commanding = 2;
+    EXPECT_EQ(web_is_devices_key("Delete", 0), 1);
+    EXPECT_EQ(web_is_devices_key("Delete", Commanding), 0);
+    EXPECT_EQ(web_is_devices_key("Tab", 0), 0);
+    EXPECT_EQ(web_is_devices_key("ArrowRight", Repeat), 1);
+
+    page_.queue.push_back({InputKind::Automatic, 0, 0, {}});
+    page_.queue.push_back({InputKind::Press, DigitX(0), DigitY(7), {}});
+    page_.queue.push_back({InputKind::Move, DigitX(0), 450, {}});
+    page_.queue.push_back({InputKind::Move, DigitX(0), 640, {}});
+    page_.queue.push_back({InputKind::Cancel, 0, 0, {}});
+    web_run();
+    EXPECT_EQ(page_.description, "Addition, 7");
+    EXPECT_FALSE(Page().State().DraggingMain);
+    page_.queue.push_back({InputKind::Automatic, 1, 0, {}});
+    page_.queue.push_back({InputKind::Key, Repeat, 0, "Delete"});
+    web_run();
+    EXPECT_EQ(page_.description, "Addition, 7") << "a repeat cleared";
+    page_.queue.push_back({InputKind::Key, Commanding, 0, "Delete"});
+    web_run();
+    EXPECT_EQ(page_.description, "Addition, 7") << "Ctrl+Delete cleared";
+    page_.queue.push_back({InputKind::Key, 0, 0, "Delete"});
+    web_run();
+    EXPECT_EQ(page_.description, "Addition, 0");
 }
 
 } // namespace

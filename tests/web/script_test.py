@@ -25,7 +25,8 @@ import page_support as support
 
 PAGE = None
 HERE = pathlib.Path(__file__).parent
-PRESS, MOVE, RELEASE, KEY, PASTE, AUTOMATIC = 1, 2, 3, 4, 5, 6
+PRESS, MOVE, RELEASE, KEY, PASTE, AUTOMATIC, CANCEL = 1, 2, 3, 4, 5, 6, 7
+REPEAT, COMMANDING = 1, 2
 
 
 class ScriptTest(unittest.TestCase):
@@ -147,19 +148,35 @@ class ScriptTest(unittest.TestCase):
             return key.defaultPrevented;""")
         self.assertFalse(prevented)
 
-    def test_a_held_p_pauses_once(self):
+    def test_held_and_modified_keys_go_to_the_core_as_they_came(self):
         driver = self.open()
         before = driver.execute_script("return window.TakenInput.length")
-        # P held down: the first press, then the keyboard's repeats; then a
-        # held Right, whose repeats each step a frame.
-        driver.execute_script("""
-            for (const [key, repeat] of [["p", false], ["p", true], ["P", true],
-                                         ["ArrowRight", false], ["ArrowRight", true]]) {
-                document.getElementById("device").dispatchEvent(new KeyboardEvent(
-                    "keydown", {key: key, repeat: repeat, bubbles: true, cancelable: true}));
-            }""")
+        # P held down: the first press, then the keyboard's repeats; a held
+        # Right; Delete with Ctrl, which is none of the device's. What a repeat
+        # does is the core's to say: the page hands each on with its flag.
+        prevented = driver.execute_script("""
+            const prevented = [];
+            for (const [key, repeat, ctrl] of [["p", false, false], ["p", true, false],
+                                               ["ArrowRight", true, false],
+                                               ["Delete", false, true]]) {
+                const event = new KeyboardEvent("keydown", {key: key, repeat: repeat,
+                    ctrlKey: ctrl, bubbles: true, cancelable: true});
+                document.getElementById("device").dispatchEvent(event);
+                prevented.push(event.defaultPrevented);
+            }
+            return prevented;""")
+        self.assertEqual(prevented, [True, True, True, False])
         taken = self.taken(driver, before + 3)[before:]
-        self.assertEqual([t[3] for t in taken if t[0] == KEY], ["p", "ArrowRight", "ArrowRight"])
+        self.assertEqual([t for t in taken if t[0] == KEY],
+                         [[KEY, 0, 0, "p"], [KEY, REPEAT, 0, "p"], [KEY, REPEAT, 0, "ArrowRight"]])
+
+    def test_a_cancelled_pointer_is_handed_on(self):
+        driver = self.open()
+        before = driver.execute_script("return window.TakenInput.length")
+        driver.execute_script("""
+            document.getElementById("device").dispatchEvent(
+                new PointerEvent("pointercancel", {pointerId: 1, bubbles: true}));""")
+        self.assertEqual(self.taken(driver, before + 1)[-1], [CANCEL, 0, 0, ""])
 
     def test_paste_and_copy_through_the_browsers_events(self):
         driver = self.open()
@@ -170,8 +187,15 @@ class ScriptTest(unittest.TestCase):
             document.getElementById("device").dispatchEvent(
                 new ClipboardEvent("paste", {clipboardData: data, bubbles: true}));""", long_text)
         taken = self.taken(driver, 1)
-        # The whole text goes to the core, which refuses it as the desktop does.
-        self.assertEqual(taken[-1], [PASTE, 0, 0, long_text])
+        # Longer than the core reads: only the mark of a text too long goes
+        # into its memory, never the text.
+        self.assertEqual(taken[-1], [PASTE, 1, 0, ""])
+        driver.execute_script("""
+            const data = new DataTransfer();
+            data.setData("text/plain", arguments[0]);
+            document.getElementById("device").dispatchEvent(
+                new ClipboardEvent("paste", {clipboardData: data, bubbles: true}));""", " 0x1F ")
+        self.assertEqual(self.taken(driver, 2)[-1], [PASTE, 0, 0, " 0x1F "])
         copied = driver.execute_script("""
             const data = new DataTransfer();
             document.getElementById("device").dispatchEvent(

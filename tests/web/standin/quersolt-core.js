@@ -3,7 +3,9 @@
 
 // Plays the device's core for the test of the page's script (script_test.py):
 // it shows a picture with a pattern the test knows, takes every input the
-// script queues and keeps it in window.TakenInput, and gives "293A" to copy.
+// script queues and keeps it in window.TakenInput, gives "293A" to copy, reads
+// pastes of up to 4,096 bytes, and takes the device's keys without Ctrl, Alt or
+// the logo key (flag 2).
 "use strict";
 (function () {
   const Width = 474, Height = 672;
@@ -20,6 +22,7 @@
       module.HEAPU8[i + 3] = 255;
     }
   }
+  const DeviceKeys = new Set(["+", "-", "Delete", "[", "]", "p", "P", "ArrowRight", "."]);
   window.TakenInput = [];
   module.ccall = function (name) {
     const glue = window.QuersoltGlue;
@@ -37,6 +40,13 @@
     }
     if (name === "web_copy") {
       return "293A";
+    }
+    if (name === "web_longest_paste") {
+      return 4096;
+    }
+    if (name === "web_is_devices_key") {
+      const key = arguments[3][0], flags = arguments[3][1];
+      return DeviceKeys.has(key) && (flags & 2) === 0 ? 1 : 0;
     }
     throw new Error("no such call: " + name);
   };

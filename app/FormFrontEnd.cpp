@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "FormFrontEnd.h"
+
+#include "PictureImage.h"
+#include "TForm1.h"
+#include "TPaintBox.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <thread>
+
+void FormFrontEnd::Present(const Canvas& picture, const std::vector<PixelArea>& changed) {
+    form_.PB11->Present(ImageOf(picture.Image()), RegionOf(changed));
+}
+
+void FormFrontEnd::HandleEvents(Wait wait) {
+    QCoreApplication::processEvents(wait == Wait::ForEvents ? QEventLoop::WaitForMoreEvents
+                                                            : QEventLoop::AllEvents);
+}
+
+// The toolkit's own timers wait too: nothing but the frame on the screen moves.
+void FormFrontEnd::HoldUntil(Clock::time_point time) {
+    std::this_thread::sleep_until(time);
+}
+
+bool FormFrontEnd::Closed() const {
+    return form_.IsClosed();
+}
+
+void FormFrontEnd::ShowTitle(const std::string& title) {
+    form_.ShowTitle(QString::fromStdString(title));
+}
+
+void FormFrontEnd::Describe(const std::string& description) {
+    form_.DescribeDevice(QString::fromStdString(description));
+}
+
+void FormFrontEnd::ShowPointer(PointerShape shape) {
+    form_.PB11->ShowHandPointer(shape == PointerShape::Hand);
+}
+
+void FormFrontEnd::Refuse() {
+    form_.RefuseKey();
+}
+
+void FormFrontEnd::PutOnClipboard(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void FormFrontEnd::HandleOwn(int token) {
+    form_.HandOnHeld(token);
+}
