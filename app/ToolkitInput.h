@@ -58,20 +58,25 @@ inline DeviceInput::Button ButtonOf(Qt::MouseButton button) {
 
 // The clipboard's text as a paste, taken as the bytes the clipboard's owner
 // offers (UTF-8), not as the toolkit's text: that would first build a UTF-16
-// copy of all of it, however long. The paste keeps no more of the bytes than
+// copy of all of it, however long. The formats are asked for only where the
+// owner offers them, since each asks the owner for all of the text: the MIME
+// type a Wayland or X11 owner may offer, else, for an X11 owner's plain text,
+// its selection target UTF8_STRING by name (the toolkit turns text/plain from
+// that target into its UTF-16 text first), and the plain text as the toolkit
+// has it only where neither answers. The paste keeps no more of the bytes than
 // the device reads.
 inline DeviceInput PastedFrom(const QClipboard& clipboard) {
     const QMimeData* data = clipboard.mimeData();
-    if (data == nullptr) {
-        return DeviceInput::Pasted({});
-    }
-    static const QString formats[] = {QStringLiteral("text/plain;charset=utf-8"),
-                                      QStringLiteral("text/plain")};
-    for (const QString& format : formats) {
-        if (data->hasFormat(format)) {
-            const QByteArray bytes = data->data(format);
-            return DeviceInput::Pasted(std::string_view(bytes.constData(), bytes.size()));
+    const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
+    const QString plain = QStringLiteral("text/plain");
+    QByteArray bytes;
+    if (data != nullptr && data->hasFormat(utf8)) {
+        bytes = data->data(utf8);
+    } else if (data != nullptr && data->hasFormat(plain)) {
+        bytes = data->data(QStringLiteral("UTF8_STRING"));
+        if (bytes.isNull()) {
+            bytes = data->data(plain);
         }
     }
-    return DeviceInput::Pasted({});
+    return DeviceInput::Pasted(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
