@@ -53,10 +53,11 @@ test_packages=(
     # the real-window tests: a virtual X server, a way to click in it, and Xlib
     # to close the window as a window manager would
     xvfb xauth xdotool libx11-dev
-    # the desktops the real-window tour runs on: a window manager, Wayland
+    # the desktops the real-window tour runs on: window managers (xfwm4 gives
+    # the window the whole screen when it imposes a full screen), Wayland
     # compositors (sway draws title bars on request), and the tools to set
     # Xft.dpi and to wait for a display
-    openbox weston mutter sway x11-xserver-utils x11-utils
+    openbox xfwm4 weston mutter sway x11-xserver-utils x11-utils
     # the X clipboard, for the real-window test of copy and paste
     xclip
     # the screen reader test: Orca on the accessibility bus, and its speech

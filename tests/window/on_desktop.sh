@@ -6,9 +6,9 @@
 # Runs a command on a desktop of its own, started here and stopped afterwards:
 #   on_desktop.sh DESKTOP COMMAND [ARGUMENTS...]
 # DESKTOP is one of bare, openbox, weston, mutter, sway, scaled-xft, scaled-env
-# (DesktopTour.cpp says what each is), or orca: openbox with the Orca screen
-# reader listening, its speech written to the debug file named by
-# QUERSOLT_ORCA_LOG (ScreenReaderTour.cpp). The command finds the desktop's name in QUERSOLT_DESKTOP.
+# (DesktopTour.cpp says what each is), xfwm4 (ImposedStatesTour.cpp), or orca:
+# openbox with the Orca screen reader listening, its speech written to the
+# debug file named by QUERSOLT_ORCA_LOG (ScreenReaderTour.cpp). The command finds the desktop's name in QUERSOLT_DESKTOP.
 set -euo pipefail
 desktop="$1"
 shift
@@ -50,6 +50,18 @@ hold_screen_reader_lock() {
     done
     echo "Another screen-reader test holds $lock: waiting for it to end."
     flock "$screen_reader_lock"
+}
+
+# An X11 window manager is up once it has announced itself on the root window
+# (_NET_SUPPORTING_WM_CHECK): the server is this desktop's own, and no other
+# window manager ever ran on it. Up to a minute on a busy machine.
+wait_for_window_manager() {
+    for _ in $(seq 1200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+        sleep 0.05
+    done
+    echo "the window manager never announced itself" >&2
+    exit 1
 }
 
 # A nested compositor is ready for clients once its socket exists: up to a
@@ -158,6 +170,20 @@ openbox)
         sleep 0.05
     done
     ;;
+xfwm4)
+    # Xfce's window manager, without its compositor (nothing fades in or out).
+    # It reads its settings, and its keys, from Xfce's settings service, which
+    # the session bus starts: both live in this desktop's own home and bus,
+    # never in the user's.
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+        XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p "$HOME"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    start_session_bus
+    xfwm4 --compositor=off --sm-client-disable >"$work/xfwm4.log" 2>&1 &
+    pids+=($!)
+    wait_for_window_manager
+    ;;
 mutter)
     # GNOME's compositor, as a Wayland compositor in an X window of its own. It
     # wants a session bus, as on every GNOME desktop.
@@ -259,7 +285,7 @@ export QUERSOLT_DESKTOP="$desktop"
 status=0
 "$@" || status=$?
 if ((status != 0)); then
-    for log in "$work"/weston.log "$work"/mutter.log "$work"/sway.log; do
+    for log in "$work"/weston.log "$work"/mutter.log "$work"/sway.log "$work"/xfwm4.log; do
         [[ -f $log ]] && tail -20 "$log"
     done
 fi
