@@ -10,11 +10,11 @@
 class AnimationHost;
 struct DeviceState;
 
-// The paint box's pointer handlers, apart from the window. The device tells what
-// the pointer is on by the colour of the picture under it: the clearing bar, the
-// knob's sign and every slot are drawn in reserved colours (HitColours.h). The
-// window reads that colour, from the picture last shown, and hands it over here
-// with the pointer's position in paint-box pixels.
+// What the pointer does to the device. The device tells what the pointer is on
+// by the colour of the picture under it: the clearing bar, the knob's sign and
+// every slot are drawn in reserved colours (HitColours.h). The core reads that
+// colour from the picture it composed last, and hands it over here with the
+// pointer's position in picture pixels.
 //
 // A press is routed in this order, the first match deciding:
 //  1. on the clearing bar: the device is cleared, whatever else is going on;

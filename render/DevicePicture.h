@@ -61,7 +61,7 @@ private:
     void PaintWhole(DeviceState& state, int width, int height, const Canvas& background);
     void PaintMovedColumns(DeviceState& state, const Canvas& background);
 
-    TextCache text_; // the lettering, rendered once for all frames
+    TextCache text_; // the lettering, from its ready pictures (TextPictures.h)
     Canvas picture_{0, 0, &text_};
     Canvas scratch_{0, 0, &text_}; // the squeezed picture is composed here
     // One background per face: [0] subtraction, [1] addition.

@@ -27,8 +27,6 @@ constexpr int ArrowSize = 10;
 constexpr int ScaleSize = 10;
 constexpr char32_t SymbolArrowUp = 173; // the arrows' codes in the Symbol face
 constexpr char32_t SymbolArrowDown = 175;
-constexpr char32_t UnicodeArrowUp = 0x2191;
-constexpr char32_t UnicodeArrowDown = 0x2193;
 
 // The three line operations that keep a slider inside its slots: band lines
 // outside a slot's limits are dropped, stripe ends are clamped into the main slot.
@@ -72,15 +70,9 @@ std::u32string HexDigit(int value) {
     return std::u32string(1, char32_t(value < 10 ? '0' + value : value + 55)); // 55 + 10 is 'A'
 }
 
-// The out-of-range mark. The "Symbol" face has its arrows at codes 173 and 175;
-// where "Symbol" resolves to a face with Unicode arrows, or to no symbol face at
-// all, the Unicode arrows serve.
-std::u32string ArrowText(Canvas& canvas, bool up) {
-    const char32_t unicode = up ? UnicodeArrowUp : UnicodeArrowDown;
-    if (canvas.HasCharacter(unicode) ||
-        canvas.ResolvedFamily().find("Symbol") == std::string_view::npos) {
-        return std::u32string(1, unicode);
-    }
+// The out-of-range mark: the "Symbol" face has its arrows at codes 173 and
+// 175, and the lettering's pictures hold them there.
+std::u32string ArrowText(bool up) {
     return std::u32string(1, up ? SymbolArrowUp : SymbolArrowDown);
 }
 
@@ -117,7 +109,7 @@ std::u32string SetUpDigitText(Canvas& canvas, int shown, bool additionSide) {
     canvas.Font.Size = ArrowSize;
     canvas.Font.Color = DeviceColours::CarryRed;
     canvas.Font.Name = "Symbol";
-    return ArrowText(canvas, up);
+    return ArrowText(up);
 }
 
 // The cell the text is written in, with its background: digits are placed by

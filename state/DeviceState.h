@@ -11,14 +11,15 @@
 // turning-over and clearing animations have got, the slot limits measured by
 // the last paint, and the state of a manual drag or automatic entry under way.
 //
-// It is a plain value: the form owns the one instance and every handler reads
-// and writes its fields directly, passed by reference. Column 0 is the
+// It is a plain value: the device's core (DeviceCore) owns the one instance,
+// and the picture and every animation read and write its fields directly,
+// passed by reference. Column 0 is the
 // rightmost (least significant) digit, column 8 the leftmost window; entries 9
 // to 15 have no window and are reached only by rippling carries and borrows.
 // Pixel coordinates are those of the paint box, y growing downwards.
 //
 // The fields are declared in this order on purpose, and every one starts at
-// zero or false: until the form is first activated a paint would show the
+// zero or false: until the core is started a paint would show the
 // subtraction face.
 struct DeviceState {
     static constexpr int ColumnCount = 16;
