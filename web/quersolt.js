@@ -115,6 +115,25 @@
     });
   }
 
+  // A call into the core that answers at once, also while the core sleeps
+  // between the frames of an animation: the exported function itself, for
+  // emscripten's ccall takes any call made during such a sleep for the
+  // sleeping call's own. A text goes in through memory of its own.
+  function AskCore(name, text, number) {
+    const ask = Module["_" + name];
+    if (text === undefined) {
+      return ask();
+    }
+    const size = Module.lengthBytesUTF8(text) + 1;
+    const memory = Module._malloc(size);
+    Module.stringToUTF8(text, memory, size);
+    try {
+      return ask(memory, number);
+    } finally {
+      Module._free(memory);
+    }
+  }
+
   // What the core's glue calls (WebMain.cpp).
   let taken = null;
   const glue = {
@@ -197,7 +216,7 @@
     }
     const flags = (event.repeat ? KeyFlags.Repeat : 0) |
                   (event.ctrlKey || event.altKey || event.metaKey ? KeyFlags.Commanding : 0);
-    if (!Module.ccall("web_is_devices_key", "number", ["string", "number"], [event.key, flags])) {
+    if (!AskCore("web_is_devices_key", event.key, flags)) {
       return;
     }
     Enqueue(Input.Key, flags, 0, event.key);
@@ -213,7 +232,7 @@
       return;
     }
     const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
-    const longest = Module.ccall("web_longest_paste", "number", [], []);
+    const longest = AskCore("web_longest_paste");
     if (text.length > longest) {
       Enqueue(Input.Paste, 1, 0, "");
     } else {
@@ -227,7 +246,7 @@
     if (!ready) {
       return;
     }
-    const number = Module.ccall("web_copy", "string", [], []);
+    const number = Module.UTF8ToString(AskCore("web_copy"));
     if (number !== "") {
       event.clipboardData.setData("text/plain", number);
     }

@@ -31,8 +31,9 @@ def page_folder():
 
 
 def pasted_text(text):
-    # Stands for a text longer than any paste is read (as the desktop's tool).
-    return "1" * 1025 if text == "LONG" else text
+    # Stand for a text longer than any paste takes, and one longer than any
+    # paste reads (as the desktop's tool).
+    return {"LONG": "1" * 1025, "HUGE": "1" * (1024 * 1024)}.get(text, text)
 
 
 class Page:
@@ -40,6 +41,9 @@ class Page:
 
     def __init__(self, driver, address):
         self.driver = driver
+        # Whether presses and moves come from a finger (a scenario whose
+        # touch the browser cancels) rather than the mouse.
+        self.by_touch = False
         driver.get(address)
         support.wait_until(driver, lambda d: d.execute_script(
             "return document.body.dataset.state === 'ready' &&"
@@ -76,13 +80,46 @@ class Page:
     def key(self, key):
         self.driver.find_element(By.ID, "device").send_keys(key)
 
+    def key_events(self, *events):
+        """Key presses as the browser fires them: (key, repeat, ctrl) each."""
+        self.driver.execute_script("""
+            for (const [key, repeat, ctrl] of arguments[0]) {
+                document.getElementById("device").dispatchEvent(new KeyboardEvent("keydown",
+                    {key: key, repeat: repeat, ctrlKey: ctrl, bubbles: true, cancelable: true}));
+            }""", [list(event) for event in events])
+
+    def touch(self, kind, x=0, y=0):
+        """A finger on the device, through the browser's own touch input: the
+        browser makes its pointer events, and its pointercancel of a cancelled
+        touch."""
+        points = [] if kind in ("touchEnd", "touchCancel") else [{"x": x, "y": y}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": kind, "touchPoints": points})
+
     def step(self, step):
         (kind, value), = step.items()
         before = self.taken()
         if kind == "click":
             self.pointer(("press", *value), ("release", *value))
+        elif kind == "press" and self.by_touch:
+            self.touch("touchStart", *value)
+        elif kind == "move" and self.by_touch:
+            self.touch("touchMove", *value)
+        elif kind == "cancel":
+            self.touch("touchCancel")
         elif kind in ("press", "move", "release"):
             self.pointer((kind, *value))
+        elif kind == "key":
+            self.key_events((value, False, False))
+        elif kind == "ctrl_key":
+            # None of the device's: nothing is taken, and the step after it
+            # shows that nothing came of it.
+            self.key_events((value, False, True))
+            return
+        elif kind == "held":
+            self.key_events((value["key"], False, False))
+            self.pointer(("press", *value["between"]), ("release", *value["between"]))
+            self.key_events(*[(value["key"], True, False)] * value["repeats"])
         elif kind == "paste":
             self.paste(value)
         elif kind == "automatic":
@@ -164,6 +201,7 @@ class DeviceTest(PageTest):
         for name, steps in scenarios.items():
             with self.subTest(scenario=name):
                 page = self.load()
+                page.by_touch = any("cancel" in step for step in steps)
                 for step in steps:
                     page.step(step)
                 width, height, got = support.canvas_bytes(self.driver)

@@ -38,17 +38,25 @@
       }
       return undefined;
     }
-    if (name === "web_copy") {
-      return "293A";
-    }
-    if (name === "web_longest_paste") {
-      return 4096;
-    }
-    if (name === "web_is_devices_key") {
-      const key = arguments[3][0], flags = arguments[3][1];
-      return DeviceKeys.has(key) && (flags & 2) === 0 ? 1 : 0;
-    }
     throw new Error("no such call: " + name);
+  };
+  // The calls the page makes of the core's exported functions, with texts
+  // kept in memory of the stand-in's own, by number.
+  const texts = new Map();
+  let nextText = 1;
+  module._malloc = function () { return nextText++; };
+  module._free = function (memory) { texts.delete(memory); };
+  module.lengthBytesUTF8 = function (text) { return new TextEncoder().encode(text).length; };
+  module.stringToUTF8 = function (text, memory) { texts.set(memory, text); };
+  module.UTF8ToString = function (memory) { return texts.get(memory) || ""; };
+  module._web_copy = function () {
+    const memory = module._malloc();
+    texts.set(memory, "293A");
+    return memory;
+  };
+  module._web_longest_paste = function () { return 4096; };
+  module._web_is_devices_key = function (memory, flags) {
+    return DeviceKeys.has(texts.get(memory)) && (flags & 2) === 0 ? 1 : 0;
   };
   setTimeout(function () { module.onRuntimeInitialized(); }, 0);
 })();
