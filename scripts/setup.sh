@@ -7,6 +7,7 @@
 #   setup.sh run      what building and running the program needs
 #   setup.sh package  that, and what making its Debian package needs
 #   setup.sh web      what building the web page and serving it needs
+#   setup.sh fuzz     what building and running the fuzzer of the device's core needs
 #   setup.sh [test]   all that, and what the tests, benchmarks and package checks need
 # Nothing is installed when every package is already present, so a second run
 # costs one dpkg query per package. While another program holds the package manager's lock
@@ -15,12 +16,13 @@ set -euo pipefail
 
 purpose="${1:-test}"
 case "$purpose" in
-run | package | web | test) ;;
-*) echo "usage: $0 [run|package|web|test]" >&2; exit 2 ;;
+run | package | web | fuzz | test) ;;
+*) echo "usage: $0 [run|package|web|fuzz|test]" >&2; exit 2 ;;
 esac
 
 # One list, by purpose: the first group serves running the program, the second
-# making its package, the third the web page, the last only the tests.
+# making its package, the third the web page, the fourth the fuzzer, the last
+# only the tests.
 run_packages=(
     # compiler and build
     g++ cmake ninja-build
@@ -44,6 +46,31 @@ web_packages=(
     # the compiler to WebAssembly, the build, and the server of the built folder
     emscripten cmake ninja-build python3
 )
+# The fuzzer (scripts/fuzz.sh) is built with clang's libFuzzer, in the version
+# the release makes its own: 14 on Debian 12, 19 on Debian 13; on any other
+# release, the version its own clang package stands for.
+fuzz_clang_version() {
+    local release
+    release="$(. /etc/os-release && echo "${VERSION_ID:-}")"
+    case "$release" in
+    12) echo 14 ;;
+    13) echo 19 ;;
+    *) apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -n 1 ;;
+    esac
+}
+fuzz_packages=()
+if [[ $purpose == fuzz || $purpose == test ]]; then
+    clang_version="$(fuzz_clang_version)"
+    if [[ -z $clang_version ]]; then
+        echo "setup.sh: no clang version known for this release (its clang package names none)" >&2
+        exit 1
+    fi
+    fuzz_packages=(
+        # the compiler, its sanitizers' and libFuzzer's run-time libraries, and the build
+        "clang-$clang_version" "libclang-rt-$clang_version-dev" "libfuzzer-$clang_version-dev"
+        cmake ninja-build
+    )
+fi
 test_packages=(
     # the web page's tests: a headless browser, its driver, and the Python
     # binding that drives it
@@ -77,7 +104,8 @@ packages=("${run_packages[@]}")
 case "$purpose" in
 package) packages+=("${package_packages[@]}") ;;
 web) packages=("${web_packages[@]}") ;;
-test) packages+=("${package_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
+fuzz) packages=("${fuzz_packages[@]}") ;;
+test) packages+=("${package_packages[@]}" "${web_packages[@]}" "${fuzz_packages[@]}" "${test_packages[@]}") ;;
 esac
 
 missing=()

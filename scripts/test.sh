@@ -6,7 +6,8 @@
 # Installs what is missing, builds Quersolt and its web page and runs every test:
 # once as built for use (the web page's tests with it), once built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the
-# test that caused it.
+# test that caused it; then fuzzes the device's core for a fixed number of
+# inputs (scripts/fuzz.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -24,3 +25,5 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp"
 ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs"
+
+"$root/scripts/fuzz.sh"
