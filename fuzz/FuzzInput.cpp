@@ -11,8 +11,10 @@
 
 namespace {
 
-constexpr int KeyCodes = 11;                 // DeviceKeyCode::Other .. Period
+constexpr int KeyKinds = 11;                 // Other, the paste and copy gestures, Plus .. Period
+constexpr int FirstDeviceKey = 3;            // Plus, as DeviceKeyCode 1
 constexpr std::uint8_t CommandingKey = 0x80; // a key byte from here on: Ctrl held
+constexpr std::uint8_t RepeatedKey = 0x40;   // a key byte with this: the keyboard's repeat
 constexpr std::uint8_t LongText = 0xf0;      // a paste's length byte from here on
 constexpr int MostRepeats = 4096;
 constexpr std::uint8_t WaitUntilRest = 0xff;
@@ -169,7 +171,6 @@ FuzzInputs DecodeFuzzInput(std::span<const std::uint8_t> data) {
     if (!options) {
         return decoded;
     }
-    decoded.SkipUnseenFrames = (*options & 1) != 0;
     if ((*options & 2) != 0) {
         decoded.SpeedText = bytes.Part();
         if (!decoded.SpeedText) {
@@ -208,7 +209,13 @@ FuzzInputs DecodeFuzzInput(std::span<const std::uint8_t> data) {
             }
             FuzzInput input;
             input.What = FuzzInput::Kind::Key;
-            input.Key = {DeviceKeyCode((*key & ~CommandingKey) % KeyCodes), *key >= CommandingKey};
+            const int kind = (*key & ~(CommandingKey | RepeatedKey)) % KeyKinds;
+            input.Key = {kind >= FirstDeviceKey ? DeviceKeyCode(kind - FirstDeviceKey + 1)
+                                                : DeviceKeyCode::Other,
+                         *key >= CommandingKey, (*key & RepeatedKey) != 0};
+            input.KeyGesture = kind == 1   ? FuzzInput::Gesture::Paste
+                               : kind == 2 ? FuzzInput::Gesture::Copy
+                                           : FuzzInput::Gesture::None;
             decoded.Inputs.push_back(input);
             break;
         }
@@ -246,8 +253,8 @@ FuzzInputs DecodeFuzzInput(std::span<const std::uint8_t> data) {
 }
 
 std::string Describe(const FuzzInput& input) {
-    static constexpr const char* keyNames[] = {"Other", "Paste", "Copy", "Plus",  "Minus", "Delete",
-                                               "[",     "]",     "P",    "Right", "."};
+    static constexpr const char* keyNames[] = {"Other", "Plus", "Minus", "Delete", "[",
+                                               "]",     "P",    "Right", "."};
     const std::string point = "(" + std::to_string(input.X) + ", " + std::to_string(input.Y) + ")";
     switch (input.What) {
     case FuzzInput::Kind::PointerDown:
@@ -258,7 +265,10 @@ std::string Describe(const FuzzInput& input) {
         return "release " + point;
     case FuzzInput::Kind::Key:
         return std::string("key ") + (input.Key.Commanding ? "Ctrl+" : "") +
-               keyNames[int(input.Key.Code)];
+               (input.KeyGesture == FuzzInput::Gesture::Paste  ? "Paste"
+                : input.KeyGesture == FuzzInput::Gesture::Copy ? "Copy"
+                                                               : keyNames[int(input.Key.Code)]) +
+               (input.Key.Repeat ? " (repeated)" : "");
     case FuzzInput::Kind::Paste: {
         std::string shown;
         for (const char c : input.Text.substr(0, 40)) {

@@ -23,10 +23,11 @@
 // Every byte string is valid; a record cut short by the end of the data ends
 // the input there.
 //
-//   byte 0            the front end's options: bit 0 set, the host skips the
-//                     frames that show nothing new (the sliders of columns 9
-//                     to 15), as the web page does; clear, it composes every
-//                     frame, as the desktop does. Bit 1 set: a speed follows,
+//   byte 0            the front end's options. Bit 0 is unused (it chose
+//                     whether frames that show nothing new were composed,
+//                     which the device now decides for every front end, and
+//                     is kept so that the seeds read as before). Bit 1 set: a
+//                     speed follows,
 //                     a length byte and its bytes, as the command line's
 //                     --speed gives it; the speed it names, if any, is set
 //                     before the first input. Other bits are unused.
@@ -39,12 +40,13 @@
 //                      unticked (a drag by hand).
 //   kind 1  move       where, a, b
 //   kind 2  release    where, a, b
-//   kind 3  key        one byte k: the device's key DeviceKeyCode(k % 128 % 11)
-//                      (Other, Paste, Copy, Plus, Minus, Delete, [, ], P,
-//                      Right, .), with Ctrl, Alt or the logo key held when
-//                      k >= 0x80. A paste or copy key uses the front end's
+//   kind 3  key        one byte k: key k % 64 % 11 of (Other, the paste
+//                      gesture, the copy gesture, Plus, Minus, Delete, [, ],
+//                      P, Right, .), sent again by the keyboard's repeat when
+//                      k & 0x40, with Ctrl, Alt or the logo key held when
+//                      k >= 0x80. The paste gesture pastes the front end's
 //                      clipboard: the text of the last paste record, or the
-//                      last number copied.
+//                      last number copied; the copy gesture asks for a copy.
 //   kind 4  paste      a length byte n. n < 0xf0: n bytes of text follow.
 //                      n >= 0xf0, a long text: two bytes r (little-endian),
 //                      then three parts, each a length byte and its bytes:
@@ -94,13 +96,14 @@ struct FuzzInput {
     int Y = 0;
     bool AutomaticMode = true; // PointerDown: "Automatik verwenden" ticked
     DeviceKey Key;             // Key
-    std::string Text;          // Paste
-    int Passes = 0;            // Wait: passes without input, or UntilRest
+    enum class Gesture { None, Paste, Copy };
+    Gesture KeyGesture = Gesture::None; // Key: the platform's paste or copy gesture
+    std::string Text;                   // Paste
+    int Passes = 0;                     // Wait: passes without input, or UntilRest
     static constexpr int UntilRest = -1;
 };
 
 struct FuzzInputs {
-    bool SkipUnseenFrames = false;
     std::optional<std::string> SpeedText; // the command line's --speed
     std::vector<FuzzInput> Inputs;
 };

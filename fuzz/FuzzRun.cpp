@@ -11,38 +11,7 @@
 #include <cstdio>
 #include <utility>
 
-void FuzzHost::Repaint() {
-    run_.Repaint();
-}
-
-void FuzzHost::ProcessMessages(Wait wait) {
-    run_.ProcessMessages(wait);
-}
-
-bool FuzzHost::WindowClosed() const {
-    return run_.WindowClosed();
-}
-
 namespace {
-
-// What a clearing or a turning over does not hold back: the keys of the pace,
-// and the window's own business (the close; the web page's copy event).
-bool ActsDuringAHold(const FuzzInput& input) {
-    switch (input.What) {
-    case FuzzInput::Kind::Key:
-        return PaceCommandFor(input.Key) != PaceCommand::None;
-    case FuzzInput::Kind::Copy:
-    case FuzzInput::Kind::Close:
-        return true;
-    case FuzzInput::Kind::PointerDown:
-    case FuzzInput::Kind::PointerMove:
-    case FuzzInput::Kind::PointerUp:
-    case FuzzInput::Kind::Paste:
-    case FuzzInput::Kind::Wait:
-        break;
-    }
-    return false;
-}
 
 const char* FaceName(bool additionSide) {
     return additionSide ? "Addition" : "Subtraktion";
@@ -52,8 +21,7 @@ const char* FaceName(bool additionSide) {
 
 FuzzRun::FuzzRun(PictureChecks& checks, FuzzInputs inputs, bool verbose)
     : checks_(checks), verbose_(verbose), arriving_(std::make_move_iterator(inputs.Inputs.begin()),
-                                                    std::make_move_iterator(inputs.Inputs.end())),
-      host_(*this, inputs.SkipUnseenFrames) {
+                                                    std::make_move_iterator(inputs.Inputs.end())) {
     if (!inputs.SpeedText) {
         return;
     }
@@ -62,25 +30,23 @@ FuzzRun::FuzzRun(PictureChecks& checks, FuzzInputs inputs, bool verbose)
     if (const std::optional<AnimationSpeed> speed = AnimationSpeed::FromText(*inputs.SpeedText)) {
         Require(AnimationSpeed::FromText(speed->Text()) == speed,
                 "the speed " + speed->Text() + " is not read back from its own text");
-        host_.Pace().SetSpeed(*speed);
+        core_.Pace().SetSpeed(*speed);
     }
 }
 
 void FuzzRun::Run() {
     core_.Start();
-    Repaint(); // the first paint, once the window or page is shown
+    core_.Paint(); // the first paint, once the window or page is shown
     CheckAtRest();
     while (true) {
         if (frames_ >= FrameBudget) {
             arriving_.clear();
         }
-        if (kept_.empty() && arriving_.empty()) {
+        if (arriving_.empty()) {
             break;
         }
-        // What a clearing or a turning over kept comes first, in its order.
-        std::deque<FuzzInput>& from = kept_.empty() ? arriving_ : kept_;
-        const FuzzInput input = std::move(from.front());
-        from.pop_front();
+        const FuzzInput input = std::move(arriving_.front());
+        arriving_.pop_front();
         // A wait at rest passes with nothing to see.
         idlePasses_ = 0;
         idleUntilRest_ = false;
@@ -122,65 +88,63 @@ std::optional<FuzzInput> FuzzRun::NextArrival() {
     return input;
 }
 
-void FuzzRun::ProcessMessages(AnimationHost::Wait wait) {
+void FuzzRun::HandleEvents(Wait wait) {
     if (closed_) {
         return; // a closed window handles nothing more
     }
-    const bool holding = host_.Pace().InputMeanwhile() == AnimationPace::Input::Held;
-    while (!holding && !kept_.empty()) {
-        const FuzzInput input = std::move(kept_.front());
-        kept_.pop_front();
-        Apply(input);
-    }
     if (std::optional<FuzzInput> input = NextArrival()) {
-        if (holding && !ActsDuringAHold(*input)) {
-            kept_.push_back(std::move(*input));
-        } else {
-            Apply(*input);
-        }
+        Apply(*input);
         return;
     }
-    if (wait == AnimationHost::Wait::ForMessages && !MoreToCome() && host_.Pace().IsPaused()) {
+    if (wait == Wait::ForEvents && !MoreToCome() && core_.Pace().IsPaused()) {
         // Paused, and nobody left to resume: a person would, sooner or later.
-        host_.Pace().PauseOrResume();
+        core_.Take(DeviceInput::OfKey({DeviceKeyCode::P}));
     }
 }
 
 void FuzzRun::Apply(const FuzzInput& input) {
     ++depth_;
     if (verbose_) {
-        std::fprintf(stderr, "%*s%s\n", 2 * depth_, "", Describe(input).c_str());
+        std::fprintf(stderr, "%*s%s\n", 2 * depth_, "", ::Describe(input).c_str());
     }
-    lastInput_ = Describe(input);
+    lastInput_ = ::Describe(input);
+    using Kind = DeviceInput::Kind;
     switch (input.What) {
     case FuzzInput::Kind::PointerDown:
-        core_.PointerDown(input.X, input.Y, input.AutomaticMode);
+        core_.Take(DeviceInput::Checkbox(input.AutomaticMode));
+        core_.Take(DeviceInput::Pointer(Kind::PointerDown, input.X, input.Y));
         break;
     case FuzzInput::Kind::PointerMove:
-        // The front ends ask for the pointer's shape at every move.
-        core_.PointerShapeAt(input.X, input.Y);
-        core_.PointerMove(input.X, input.Y);
+        core_.Take(DeviceInput::Pointer(Kind::PointerMove, input.X, input.Y));
         break;
     case FuzzInput::Kind::PointerUp:
-        core_.PointerUp(input.X, input.Y);
+        core_.Take(DeviceInput::Pointer(Kind::PointerUp, input.X, input.Y));
         break;
-    case FuzzInput::Kind::Key: {
-        const DeviceCore::KeyAnswer answer = core_.Key(input.Key, clipboard_);
-        if (input.Key.Code == DeviceKeyCode::Copy && answer == DeviceCore::KeyAnswer::Done) {
-            copiedAtRest_ = depth_ == 1;
+    case FuzzInput::Kind::Key:
+        switch (input.KeyGesture) {
+        case FuzzInput::Gesture::Paste:
+            core_.Take(DeviceInput::Pasted(clipboard_));
+            break;
+        case FuzzInput::Gesture::Copy:
+            core_.Take(DeviceInput::CopyAsked());
+            break;
+        case FuzzInput::Gesture::None:
+            core_.Take(DeviceInput::OfKey(input.Key));
+            break;
         }
         break;
-    }
     case FuzzInput::Kind::Paste:
-        clipboard_.SetText(input.Text);
-        core_.Paste(input.Text);
+        clipboard_ = input.Text;
+        core_.Take(DeviceInput::Pasted(input.Text));
         break;
-    case FuzzInput::Kind::Copy:
+    case FuzzInput::Kind::Copy: {
         // Asked at once, whatever runs, as the web page's copy event asks it.
         // At rest the copy is held to the windows (CheckAtRest); during a
-        // stroke there is none to take.
-        Require(!core_.State().Busy || !core_.Copy(), "a copy is given during a stroke");
+        // stroke, a clearing or a turning over there is none to take.
+        const bool moving = core_.State().Busy || core_.HoldsInput();
+        Require(!moving || !CopyNow(), "a copy is given while the device moves");
         break;
+    }
     case FuzzInput::Kind::Close:
         closed_ = true;
         break;
@@ -190,13 +154,25 @@ void FuzzRun::Apply(const FuzzInput& input) {
     --depth_;
 }
 
-void FuzzRun::Repaint() {
-    const Canvas& picture = core_.Compose(FuzzPictureWidth, FuzzPictureHeight);
+std::optional<std::string> FuzzRun::CopyNow() {
+    const std::string before = clipboard_;
+    refused_ = false;
+    clipboard_.clear();
+    core_.Take(DeviceInput::CopyAsked());
+    std::optional<std::string> copied;
+    if (!refused_) {
+        copied = clipboard_;
+    }
+    clipboard_ = copied.value_or(before);
+    return copied;
+}
+
+void FuzzRun::Present(const Canvas& picture, const std::vector<PixelArea>& changed) {
     ++frames_;
     const PixelBuffer& image = picture.Image();
     Require(image.Width() == FuzzPictureWidth && image.Height() == FuzzPictureHeight,
             "the picture has another size");
-    for (const PixelArea& area : core_.ChangedArea()) {
+    for (const PixelArea& area : changed) {
         const PixelArea inside = area.Intersected(image.Area());
         for (int y = inside.Top; y < inside.Bottom; ++y) {
             std::copy(image.Row(y) + inside.Left, image.Row(y) + inside.Right,
@@ -218,14 +194,17 @@ void FuzzRun::CheckFrame(const PixelBuffer& image) {
     if ((lastLift_ == 0 && state.ResetLift != 0) || (lastFlipAngle_ == 0 && state.FlipAngle != 0)) {
         faceBefore_ = state.AdditionSide;
     }
-    if (lastLift_ != 0 && state.ResetLift == 0) {
+    // Once the window is closed, an animation under way finishes its
+    // arithmetic without showing its frames: a picture drawn after that (an
+    // automatic entry's last) is no clearing's last frame.
+    if (lastLift_ != 0 && state.ResetLift == 0 && !closed_) {
         const PixelBuffer& zero = checks_.ZeroPicture(faceBefore_);
         if (shown_ != zero) {
             FailInvariant("a clearing ended without the picture of zero on its face, first at " +
                           FirstDifference(shown_, zero) + " (after: " + lastInput_ + ")");
         }
     }
-    if (lastFlipAngle_ != 0 && state.FlipAngle == 0) {
+    if (lastFlipAngle_ != 0 && state.FlipAngle == 0 && !closed_) {
         Require(state.AdditionSide != faceBefore_, "a turning over ended on the face it began on");
     }
     lastLift_ = state.ResetLift;
@@ -234,8 +213,9 @@ void FuzzRun::CheckFrame(const PixelBuffer& image) {
 
 void FuzzRun::CheckAtRest() {
     const DeviceState& state = core_.State();
-    const AnimationPace& pace = host_.Pace();
+    const AnimationPace& pace = core_.Pace();
     Require(!pace.IsRunning() && !pace.IsPaused(), "an animation runs, or is paused, at rest");
+    Require(!core_.InputWaits(), "input waits at rest");
     Require(!state.Busy, "the device is busy at rest");
     Require(state.FlipAngle == 0, "the device is not face-on at rest");
     Require(state.ResetLift == 0, "the clearing bar is raised at rest");
@@ -273,21 +253,19 @@ void FuzzRun::CheckAtRest() {
                     "slider " + std::to_string(column) + " is displaced with nothing moving it");
         }
     }
-    Require(core_.Copy() == number, "a copy gives " + core_.Copy().value_or("nothing") +
-                                        " where the windows show " + number.value_or("an arrow"));
-    if (copiedAtRest_) {
-        Require(number && clipboard_.Text() == *number,
-                "the copy key put " + clipboard_.Text() +
-                    " on the clipboard where the windows show " + number.value_or("an arrow"));
-        copiedAtRest_ = false;
-    }
+    const std::optional<std::string> copied = CopyNow();
+    Require(copied == number, "a copy gives " + copied.value_or("nothing") +
+                                  " where the windows show " + number.value_or("an arrow"));
     const std::string description = std::string(FaceName(state.AdditionSide)) + ", " +
                                     number.value_or("a window shows an arrow");
     Require(core_.Description() == description,
             "the device is described as \"" + core_.Description() +
                 "\" where the picture shows \"" + description + "\"");
+    Require(!AtRest(state) || described_ == description,
+            "a screen reader was told \"" + described_ + "\" where the picture shows \"" +
+                description + "\"");
     if (verbose_) {
-        const std::string note = host_.Pace().Note();
+        const std::string note = core_.Pace().Note();
         std::fprintf(stderr, "  at rest after %d frames: %s%s\n", frames_, description.c_str(),
                      note.empty() ? "" : (" (" + note + ")").c_str());
     }
@@ -296,7 +274,7 @@ void FuzzRun::CheckAtRest() {
 // What a close leaves once the animation it came during has finished: no
 // animation running or paused, no stroke under way.
 void FuzzRun::CheckClosed() {
-    const AnimationPace& pace = host_.Pace();
+    const AnimationPace& pace = core_.Pace();
     Require(!pace.IsRunning() && !pace.IsPaused(),
             "an animation runs, or is paused, after the close");
     Require(!core_.State().Busy, "the device is busy after the close");

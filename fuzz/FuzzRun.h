@@ -3,9 +3,8 @@
 
 #pragma once
 
-#include "AnimationHost.h"
 #include "DeviceCore.h"
-#include "DeviceKey.h"
+#include "DeviceFrontEnd.h"
 #include "FuzzInput.h"
 #include "PictureChecks.h"
 #include "PixelBuffer.h"
@@ -15,71 +14,35 @@
 #include <optional>
 #include <string>
 
-class FuzzRun;
-
-// The front end the fuzzer plays, as the host of the device's animations. It
-// never sleeps: a frame's hold is computed at the pace set, and not waited for.
-// Its Repaint composes the picture and takes the areas that changed, as the web
-// page does; its ProcessMessages hands the core the next input that has
-// arrived, in the middle of whatever animation runs.
-class FuzzHost : public AnimationHost {
-public:
-    FuzzHost(FuzzRun& run, bool skipUnseenFrames)
-        : AnimationHost(OwnPaceFrameHold), run_(run), skipUnseenFrames_(skipUnseenFrames) {}
-
-    void Repaint() override;
-    void ProcessMessages(Wait wait) override;
-    bool WindowClosed() const override;
-
-protected:
-    void HoldFrame([[maybe_unused]] std::chrono::microseconds hold) override {}
-    void PaintFrame(Frame frame) override {
-        if (frame == Frame::Seen || !skipUnseenFrames_) {
-            Repaint();
-        }
-    }
-
-private:
-    // The desktop's and the web page's, so that the pace's arithmetic runs as
-    // theirs does.
-    static constexpr std::chrono::microseconds OwnPaceFrameHold{5000};
-
-    FuzzRun& run_;
-    bool skipUnseenFrames_;
-};
-
-// The clipboard of the front end the fuzzer plays.
-class FuzzClipboard : public DeviceClipboard {
-public:
-    std::string Text() const override { return text_; }
-    void SetText(const std::string& text) override { text_ = text; }
-
-private:
-    std::string text_;
-};
-
 // One fuzz input run against a fresh device: its inputs arrive one at each pass
 // of message handling, as a person's would, and what the device shows is
 // checked at every frame and whenever the device has come to rest. A broken
 // invariant ends the process (FailInvariant).
 //
-// The host does with input during an animation what the front ends do: an
-// automatic entry takes it between its frames; a clearing or a turning over
-// takes only the keys of the pace and the window's own business (the close, and
-// a copy record, as the web page answers its copy event) and keeps the rest,
-// in the order it came, for its end. A pause with no input left to come is resumed, so that every
-// run ends. Once the window is closed nothing more arrives, the animation running finishes its
-// arithmetic at once, and the run ends.
-class FuzzRun {
+// The run is the device's front end (DeviceFrontEnd), one that never sleeps:
+// a frame's hold is not waited for. It keeps the picture as a front end that
+// takes only the changed areas shows it, and at each turn the device gives it
+// hands the device the next input that has arrived, through its one way in,
+// in the middle of whatever animation runs; what waits during a clearing or a
+// turning over is the device's to decide. A pause with no input left to come is
+// resumed, so that every run ends. Once the window is closed nothing more
+// arrives, the animation running finishes its arithmetic at once, and the run
+// ends.
+class FuzzRun : public DeviceFrontEnd {
 public:
     FuzzRun(PictureChecks& checks, FuzzInputs inputs, bool verbose);
 
     void Run();
 
-    // The host's calls.
-    void Repaint();
-    void ProcessMessages(AnimationHost::Wait wait);
-    bool WindowClosed() const { return closed_; }
+    void Present(const Canvas& picture, const std::vector<PixelArea>& changed) override;
+    void HandleEvents(Wait wait) override;
+    void HoldUntil([[maybe_unused]] Clock::time_point time) override {}
+    bool Closed() const override { return closed_; }
+    void ShowTitle([[maybe_unused]] const std::string& title) override {}
+    void Describe(const std::string& description) override { described_ = description; }
+    void ShowPointer([[maybe_unused]] PointerShape shape) override {}
+    void Refuse() override { refused_ = true; }
+    void PutOnClipboard(const std::string& text) override { clipboard_ = text; }
 
 private:
     // No input arrives once a run has shown this many frames (the animation
@@ -98,15 +61,18 @@ private:
 
     PictureChecks& checks_;
     bool verbose_;
+    // What the copy asked at rest answers: the number, or nothing when refused.
+    std::optional<std::string> CopyNow();
+
     std::deque<FuzzInput> arriving_;
-    std::deque<FuzzInput> kept_; // arrived during a clearing or a turning over
     int idlePasses_ = 0;
     bool idleUntilRest_ = false;
     int depth_ = 0; // inputs being applied, one inside the other
     bool closed_ = false;
-    FuzzHost host_;
-    DeviceCore core_{host_};
-    FuzzClipboard clipboard_;
+    DeviceCore core_{*this, std::chrono::microseconds(0)};
+    std::string clipboard_;
+    bool refused_ = false;
+    std::string described_;
     // The picture as a front end that takes only the changed areas shows it.
     PixelBuffer shown_{FuzzPictureWidth, FuzzPictureHeight};
     int lastLift_ = 0;
@@ -114,6 +80,4 @@ private:
     bool faceBefore_ = true; // the face at the start of a clearing or a turning over
     int frames_ = 0;
     std::string lastInput_ = "start";
-    // A copy key taken at rest, and what it put on the clipboard, for the check.
-    bool copiedAtRest_ = false;
 };
