@@ -260,7 +260,8 @@ TEST(DeviceCore, AClearingHoldsInputInOrderButThePaceAndTheCopyActAtOnce) {
         rig.Key(DeviceKeyCode::BracketLeft);
         rig.core.Take(DeviceInput::Pasted("2"));
         EXPECT_EQ(rig.core.Title(), "Tavimor-Quersolt (speed 1/2)") << "the pace waited";
-        EXPECT_EQ(rig.frontEnd.Descriptions.back(), "Addition, 3") << "nothing handled during the clearing";
+        EXPECT_EQ(rig.frontEnd.Descriptions.back(), "Addition, 3")
+            << "nothing handled during the clearing";
     };
     rig.Key(DeviceKeyCode::Delete);
     EXPECT_TRUE(heldWhileClearing);
