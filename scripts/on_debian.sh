@@ -342,7 +342,23 @@ copy_source() {
     fi
 }
 
+# Removes the Debian 13 system that this script's forerunner kept whole where
+# the release's folder now is, under the lock it took.
+remove_forerunners_system() {
+    local old_fd
+    [[ -e $home/.quersolt-made ]] || return 0
+    exec {old_fd}>"$home.lock"
+    flock "$old_fd"
+    if [[ -e $home/.quersolt-made ]]; then
+        say "removing the system an earlier version of this script kept in $home"
+        rm -rf "$home"
+    fi
+    rm -f "$home.lock"
+    exec {old_fd}>&-
+}
+
 read_machine_sources
+remove_forerunners_system
 mkdir -p "$home" "$archives" "$runs"
 
 # The base: made when missing, else brought up to date when no other run is
