@@ -4,7 +4,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Draws the device's lettering again from the installed fonts (Liberation Sans
-# for "Arial", Standard Symbols PS for "Symbol") into canvas/TextPictureData.cpp.
+# for "Arial", Standard Symbols PS for "Symbol") into core/canvas/TextPictureData.cpp.
 # Run it only when the lettering changes on purpose; the reference pictures
 # (tests/reference) hold the result.
 set -euo pipefail
@@ -13,4 +13,4 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" --target make_text_pictures
 QT_QPA_PLATFORM=offscreen "$root/build/tools/text-pictures/make_text_pictures" \
-    "$root/canvas/TextPictureData.cpp"
+    "$root/core/canvas/TextPictureData.cpp"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes the device's lettering as ready pictures, a C++ source file the canvas
-// is built with:   make_text_pictures canvas/TextPictureData.cpp
+// is built with:   make_text_pictures core/canvas/TextPictureData.cpp
 //
 // A developer's tool, run when the lettering changes: it draws each text the
 // device writes (the digits, the scales' numerals, the arrows, the brand and the

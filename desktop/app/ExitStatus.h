@@ -14,7 +14,7 @@ inline constexpr int OutputError = 1;
 // The command line was not understood; nothing was opened.
 inline constexpr int UsageError = 2;
 // There is no display to open the window on, or the toolkit's platform asked
-// for is not there (app/MissingDisplay.h).
+// for is not there (desktop/app/MissingDisplay.h).
 inline constexpr int NoDisplay = 3;
 
 } // namespace ExitStatus
