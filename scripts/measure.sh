@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Measures Quersolt as the README's table reports it, every figure beside an
+# Measures Quersolt as docs/measuring.md's table reports it, every figure beside an
 # anchor measured in the same run: the picture benchmark (frames as multiples of
 # a fill-and-copy baseline), then, in a virtual X display large enough for the
 # window at factor 3, the time from start to the first frame on the screen and

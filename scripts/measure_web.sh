@@ -4,7 +4,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Measures the web page in headless Chromium beside its anchors, in one run
-# (tests/web/measure_web.py says which), and prints the README's table rows.
+# (tests/web/measure_web.py says which), and prints the table rows of docs/measuring.md.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
