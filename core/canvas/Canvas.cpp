@@ -437,14 +437,6 @@ std::pair<int, int> Canvas::TextInkRows(std::u32string_view text) {
     return {stamp.Top + first, stamp.Top + last};
 }
 
-bool Canvas::HasCharacter(char32_t character) {
-    return text_->HasCharacter(Font, character);
-}
-
-std::string_view Canvas::ResolvedFamily() {
-    return text_->ResolvedFamily(Font);
-}
-
 void Canvas::TextOut(int x, int y, std::u32string_view text) {
     if (Brush.IsSolid()) {
         FillBox(x, y, x + TextWidth(text), y + TextHeight(text), Brush.Color());

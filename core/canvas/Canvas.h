@@ -91,10 +91,6 @@ public:
     // The rows the text's ink covers at least half, first and last, counted
     // from the top of its cell; (0, -1) for a text without ink.
     std::pair<int, int> TextInkRows(std::u32string_view text);
-    // Whether the current font's face has a glyph for the character, and which
-    // installed family the font's name resolves to.
-    bool HasCharacter(char32_t character);
-    std::string_view ResolvedFamily();
 
     void CopyRect(const CanvasRect& destination, const Canvas& source, const CanvasRect& from);
     void Draw(int x, int y, const Canvas& picture);

@@ -80,16 +80,3 @@ int TextCache::Height(const CanvasFont& font) {
     const Lettering& lettering = LetteringFor(font);
     return lettering.Face != nullptr ? lettering.Face->Height : 0;
 }
-
-std::string_view TextCache::ResolvedFamily(const CanvasFont& font) {
-    const Lettering& lettering = LetteringFor(font);
-    return lettering.Face != nullptr ? lettering.Face->Family : std::string_view();
-}
-
-bool TextCache::HasCharacter(const CanvasFont& font, char32_t character) {
-    const int face = LetteringFor(font).FaceIndex;
-    const std::span<const FaceCharacter> characters = FaceCharacters();
-    return std::any_of(characters.begin(), characters.end(), [&](const FaceCharacter& known) {
-        return known.Face == face && known.Character == character && known.Present;
-    });
-}

@@ -37,10 +37,6 @@ public:
     // The size of the text's cell, in pixels.
     int Width(const CanvasFont& font, std::u32string_view text);
     int Height(const CanvasFont& font);
-    // Whether the face the font resolves to has a glyph for the character, and
-    // which family that face is.
-    bool HasCharacter(const CanvasFont& font, char32_t character);
-    std::string_view ResolvedFamily(const CanvasFont& font);
 
 private:
     struct Found {

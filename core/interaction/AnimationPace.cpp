@@ -72,16 +72,12 @@ void AnimationPace::Started(Input input) {
 // The pause belongs to the animation: once the last one running has ended, the
 // device takes input as usual and the next animation runs.
 void AnimationPace::Ended() {
-    const Input before = InputMeanwhile();
     running_.pop_back();
     if (running_.empty() && paused_) {
         const std::string note = Note();
         paused_ = false;
         framesAsked_ = 0;
         NoteMayHaveChanged(note);
-    }
-    if (before == Input::Held && InputMeanwhile() == Input::Handled && OnHoldEnded) {
-        OnHoldEnded();
     }
 }
 

@@ -78,9 +78,6 @@ public:
     std::string Note() const;
     // Called whenever the note changes.
     std::function<void()> OnNoteChanged;
-    // Called when the last animation that holds input has ended: what it held
-    // may now be handled.
-    std::function<void()> OnHoldEnded;
 
 private:
     void Started(Input input);

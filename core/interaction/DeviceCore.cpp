@@ -7,16 +7,6 @@
 
 #include <utility>
 
-DeviceInput DeviceInput::Pasted(std::string_view text) {
-    DeviceInput input;
-    input.kind = Kind::Paste;
-    input.textTooLong = text.size() > LongestPastedBytes;
-    if (!input.textTooLong) {
-        input.text = std::string(text);
-    }
-    return input;
-}
-
 DeviceCore::DeviceCore(DeviceFrontEnd& frontEnd, std::chrono::microseconds frameHold)
     : frontEnd_(frontEnd), host_(*this, frameHold), routing_(state_, host_), keys_(state_, host_) {
     host_.Pace().OnNoteChanged = [this] { ShowTitle(); };

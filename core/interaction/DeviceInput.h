@@ -45,48 +45,17 @@ struct DeviceInput {
     bool automatic = true; // the checkbox is ticked
     int token = 0;         // FrontEndOwn's
 
-    static DeviceInput Pointer(Kind kind, int x, int y, Button button = Button::Left) {
-        DeviceInput input;
-        input.kind = kind;
-        input.x = x;
-        input.y = y;
-        input.button = button;
-        return input;
-    }
-    static DeviceInput OfKey(DeviceKey key) {
-        DeviceInput input;
-        input.kind = Kind::Key;
-        input.key = key;
-        return input;
-    }
+    static DeviceInput Pointer(Kind kind, int x, int y, Button button = Button::Left);
+    static DeviceInput OfKey(DeviceKey key);
     // A pasted text of any length: one longer than the device would ever read
     // is not kept, only marked as too long.
     static DeviceInput Pasted(std::string_view text);
     // A paste whose text a front end found longer than the device reads
     // before copying it.
-    static DeviceInput PastedTooLong() {
-        DeviceInput input;
-        input.kind = Kind::Paste;
-        input.textTooLong = true;
-        return input;
-    }
-    static DeviceInput CopyAsked() {
-        DeviceInput input;
-        input.kind = Kind::Copy;
-        return input;
-    }
-    static DeviceInput Checkbox(bool ticked) {
-        DeviceInput input;
-        input.kind = Kind::Automatic;
-        input.automatic = ticked;
-        return input;
-    }
-    static DeviceInput Own(int token) {
-        DeviceInput input;
-        input.kind = Kind::FrontEndOwn;
-        input.token = token;
-        return input;
-    }
+    static DeviceInput PastedTooLong();
+    static DeviceInput CopyAsked();
+    static DeviceInput Checkbox(bool ticked);
+    static DeviceInput Own(int token);
 };
 
 // The most a paste reads of a text, in bytes: a number with white space around
