@@ -21,6 +21,9 @@
   const description = document.getElementById("device-description");
   const automatic = document.getElementById("automatic");
   const failure = document.getElementById("failure");
+  const form = document.getElementById("form");
+  const panel = document.getElementById("panel");
+  const touchBar = document.getElementById("touch-bar");
   const context = canvas.getContext("2d", { alpha: false });
 
   // Input kinds, as the core's glue reads them (WebMain.cpp).
@@ -34,16 +37,37 @@
   let picturesShown = 0;
   let inputsTaken = 0;
 
-  // The factor each picture pixel is drawn at: the device pixel ratio, or at a
-  // fractional ratio the largest whole factor below it.
+  // The device with its panel, in picture pixels: what must fit the window.
+  const FormHeight = PictureHeight + 28;
+
+  // The factor each picture pixel is drawn at: the largest whole factor, at
+  // most the device pixel ratio, at which the device and its panel fit the
+  // window in both directions; 1 where not even that fits, and the page
+  // scrolls. A phone's browser widens its layout to the page's content, so the window
+  // is measured with the device and the touch bar out of the way: narrowed to
+  // nothing for the moment, which keeps the focus where it is.
   function Factor() {
-    return Math.max(1, Math.floor(window.devicePixelRatio || 1));
+    for (const part of [form, touchBar]) {
+      part.style.width = "0";
+      part.style.overflow = "hidden";
+    }
+    const ratio = window.devicePixelRatio || 1;
+    const fits = Math.min((window.innerWidth * ratio) / PictureWidth,
+                          (window.innerHeight * ratio) / FormHeight);
+    for (const part of [form, touchBar]) {
+      part.style.width = part.style.overflow = "";
+    }
+    return Math.max(1, Math.min(Math.floor(ratio), Math.floor(fits)));
   }
 
+  // The factor the canvas holds the picture at, since the window was last
+  // measured.
+  let factor = 1;
+
   // The canvas holds the picture at the factor, and is shown at one device
-  // pixel per canvas pixel.
+  // pixel per canvas pixel; the panel and the touch bar grow with it.
   function SizeCanvas() {
-    const factor = Factor();
+    factor = Factor();
     const ratio = window.devicePixelRatio || 1;
     if (canvas.width !== PictureWidth * factor) {
       canvas.width = PictureWidth * factor;
@@ -51,6 +75,8 @@
     }
     canvas.style.width = (PictureWidth * factor) / ratio + "px";
     canvas.style.height = (PictureHeight * factor) / ratio + "px";
+    panel.style.zoom = String(factor / ratio);
+    touchBar.style.width = (PictureWidth * factor) / ratio + "px";
   }
 
   // The whole picture at factor 1, kept so that a change of factor redraws it.
@@ -62,7 +88,6 @@
   // Puts an area of the picture on the canvas, each pixel a factor x factor
   // block.
   function ShowPicture(x, y, width, height) {
-    const factor = Factor();
     if (factor === 1) {
       context.putImageData(picture, 0, 0, x, y, width, height);
       return;
@@ -177,7 +202,19 @@
     Busy: function () { return coreRunning || queue.length > 0; },
   };
 
+  // The one pointer that works the device while it is pressed: a second
+  // finger meanwhile is none of the device's, and the drag goes on.
+  let heldPointer = null;
+  function IsAnotherPointer(event) {
+    return heldPointer !== null && event.pointerId !== heldPointer;
+  }
+
   canvas.addEventListener("pointerdown", function (event) {
+    event.preventDefault();
+    if (IsAnotherPointer(event)) {
+      return;
+    }
+    heldPointer = event.pointerId;
     canvas.focus({ preventScroll: true });
     // A left press (and a touch, or a pen's tip) holds the pointer until it is
     // released, so that moves and the release come from outside the picture too.
@@ -186,19 +223,29 @@
     }
     const [x, y] = PicturePoint(event);
     Enqueue(Input.Press, x, y);
-    event.preventDefault();
   });
   canvas.addEventListener("pointermove", function (event) {
+    if (IsAnotherPointer(event)) {
+      return;
+    }
     const [x, y] = PicturePoint(event);
     Enqueue(Input.Move, x, y);
   });
   canvas.addEventListener("pointerup", function (event) {
+    if (IsAnotherPointer(event)) {
+      return;
+    }
+    heldPointer = null;
     const [x, y] = PicturePoint(event);
     Enqueue(Input.Release, x, y);
   });
   // The browser took the pointer away (a system gesture, a palm, a scroll it
   // took over): the core ends a drag where the pointer last was.
-  canvas.addEventListener("pointercancel", function () {
+  canvas.addEventListener("pointercancel", function (event) {
+    if (IsAnotherPointer(event)) {
+      return;
+    }
+    heldPointer = null;
     Enqueue(Input.Cancel, 0, 0);
   });
   canvas.addEventListener("contextmenu", function (event) { event.preventDefault(); });
@@ -223,20 +270,25 @@
     event.preventDefault();
   });
 
-  // Ctrl+V and Shift+Insert: the browser hands over the text without asking. A
-  // text longer than the core reads goes no further than its length: each of
-  // its UTF-16 units is a byte at least.
-  document.addEventListener("paste", function (event) {
-    event.preventDefault();
-    if (!ready) {
-      return;
-    }
-    const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
-    const longest = AskCore("web_longest_paste");
-    if (text.length > longest) {
+  // A pasted text. One longer than the core reads goes no further than its
+  // length: each of its UTF-16 units is a byte at least.
+  function EnqueuePaste(text) {
+    if (text.length > AskCore("web_longest_paste")) {
       Enqueue(Input.Paste, 1, 0, "");
     } else {
       Enqueue(Input.Paste, 0, 0, text);
+    }
+  }
+  // The number to copy, as the core answers at once: "" when it refuses.
+  function NumberToCopy() {
+    return Module.UTF8ToString(AskCore("web_copy"));
+  }
+
+  // Ctrl+V and Shift+Insert: the browser hands over the text without asking.
+  document.addEventListener("paste", function (event) {
+    event.preventDefault();
+    if (ready) {
+      EnqueuePaste(event.clipboardData ? event.clipboardData.getData("text/plain") : "");
     }
   });
   // Ctrl+C and Ctrl+Insert: a copy event must be answered at once, and the
@@ -246,9 +298,29 @@
     if (!ready) {
       return;
     }
-    const number = Module.UTF8ToString(AskCore("web_copy"));
+    const number = NumberToCopy();
     if (number !== "") {
       event.clipboardData.setData("text/plain", number);
+    }
+  });
+
+  // The touch bar, for a screen without a keyboard: what the keys give. Paste
+  // and copy go through the browser's clipboard, which may ask the person
+  // first; a refusal changes nothing.
+  touchBar.addEventListener("click", function (event) {
+    const button = event.target.closest("button");
+    if (!ready || button === null) {
+      return;
+    }
+    if (button.dataset.key) {
+      Enqueue(Input.Key, 0, 0, button.dataset.key);
+    } else if (button.id === "touch-paste") {
+      navigator.clipboard.readText().then(EnqueuePaste, function () {});
+    } else if (button.id === "touch-copy") {
+      const number = NumberToCopy();
+      if (number !== "") {
+        navigator.clipboard.writeText(number).catch(function () {});
+      }
     }
   });
 

@@ -66,6 +66,14 @@ def chromium(scale=None):
         shutil.rmtree(profile, ignore_errors=True)
 
 
+def emulate_screen(driver, width, height, ratio, mobile=True):
+    """A screen of the size in CSS pixels and the pixel ratio; `mobile`: a
+    phone's or a tablet's browser, whose layout widens to the page's content."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": ratio,
+                            "mobile": mobile})
+
+
 def wait_until(driver, condition, what):
     """Waits for a fresh sign; fails naming `what` when it never comes."""
     return WebDriverWait(driver, WAIT_SECONDS, poll_frequency=0.05).until(

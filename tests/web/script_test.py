@@ -29,7 +29,9 @@ PRESS, MOVE, RELEASE, KEY, PASTE, AUTOMATIC, CANCEL = 1, 2, 3, 4, 5, 6, 7
 REPEAT, COMMANDING = 1, 2
 
 
-class ScriptTest(unittest.TestCase):
+class ScriptPage(unittest.TestCase):
+    """The page with the stand-in core, in a fresh browser for each test."""
+
     def setUp(self):
         folder = pathlib.Path(tempfile.mkdtemp(prefix="quersolt-script-"))
         self.addCleanup(shutil.rmtree, folder, True)
@@ -38,14 +40,25 @@ class ScriptTest(unittest.TestCase):
         shutil.copy(HERE / "standin" / "quersolt-core.js", folder)
         self.folder = folder
 
-    def open(self, scale=None):
+    def open(self, scale=None, screen=None, touch=False):
+        """The page in a fresh browser; `screen` (width, height, ratio) emulates
+        a phone's or a tablet's, `touch` a screen whose pointer is a finger."""
         driver = self.enterContext(support.chromium(scale))
         address = self.enterContext(support.serving(self.folder))
-        driver.get(address)
-        support.wait_until(driver, lambda d: d.execute_script(
-            "return document.body.dataset.state === 'ready'"), "the page to start")
+        if screen is not None:
+            support.emulate_screen(driver, *screen)
+        if touch:
+            driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                   {"enabled": True, "maxTouchPoints": 5})
+        self.address = address
+        self.load_again(driver)
         self.addCleanup(lambda: self.assertEqual(support.console_errors(driver), []))
         return driver
+
+    def load_again(self, driver):
+        driver.get(self.address)
+        support.wait_until(driver, lambda d: d.execute_script(
+            "return document.body.dataset.state === 'ready'"), "the page to start")
 
     def enterContext(self, manager):
         value = manager.__enter__()
@@ -57,6 +70,19 @@ class ScriptTest(unittest.TestCase):
             "return window.TakenInput.length >= arguments[0] && window.TakenInput", count),
             f"{count} inputs")
 
+    def assertBlocks(self, pixels, width, factor):
+        """Each canvas pixel is the picture pixel of its block (the stand-in's
+        picture numbers its pixels)."""
+        for x, y in ((0, 0), (300, 261), (473, 671), (257, 513)):
+            for dx, dy in ((0, 0), (factor - 1, factor - 1)):
+                i = 4 * ((y * factor + dy) * width + x * factor + dx)
+                self.assertEqual(tuple(pixels[i:i + 4]),
+                                 (x & 255, y & 255, ((x >> 8) << 4) | (y >> 8), 255),
+                                 (factor, x, y))
+
+
+
+class ScriptTest(ScriptPage):
     def test_whole_and_fractional_ratios(self):
         for scale, factor, css_width in ((1, 1, 474), (2, 2, 474), (3, 3, 474), (1.5, 1, 316)):
             with self.subTest(scale=scale):
@@ -66,13 +92,7 @@ class ScriptTest(unittest.TestCase):
                 box = driver.execute_script(
                     "return document.getElementById('device').getBoundingClientRect().width")
                 self.assertAlmostEqual(box, css_width, delta=0.5)
-                # Each canvas pixel is the picture pixel of its block.
-                for x, y in ((0, 0), (300, 261), (473, 671), (257, 513)):
-                    for dx, dy in ((0, 0), (factor - 1, factor - 1)):
-                        i = 4 * ((y * factor + dy) * width + x * factor + dx)
-                        self.assertEqual(tuple(pixels[i:i + 4]),
-                                         (x & 255, y & 255, ((x >> 8) << 4) | (y >> 8), 255),
-                                         (scale, x, y))
+                self.assertBlocks(pixels, width, factor)
 
     def test_a_new_pixel_ratio_redraws_at_its_factor(self):
         driver = self.open()
