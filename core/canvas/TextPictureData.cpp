@@ -1,8 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// clang-format off
 // Written by tools/text-pictures (bash scripts/text_pictures.sh): do not edit.
-// Qt 6.4.2.
+// Drawn with these, from the Debian packages named; they draw this file again byte for byte:
+//   Qt 6.4.2: libqt6gui6 6.4.2+dfsg-10
+//   FreeType: libfreetype6 2.12.1+dfsg-5+deb12u4
+//   Liberation Sans, Version 1.07.4 (LiberationSans-Bold.ttf): fonts-liberation 1:1.07.4-11
+//   Standard Symbols PS, Version 2.00 (StandardSymbolsPS.otf): fonts-urw-base35 20200910-7
 #include "TextPictures.h"
 
 namespace {
@@ -3421,13 +3426,26 @@ constexpr TextFace Faces[] = {
 };
 
 constexpr FaceCharacter Characters[] = {
-    {0, U'\U00002191', true},  {0, U'\U00002193', true}, {0, U'\U000000AD', true},
-    {0, U'\U000000AF', true},  {1, U'\U00002191', true}, {1, U'\U00002193', true},
-    {1, U'\U000000AD', true},  {1, U'\U000000AF', true}, {2, U'\U00002191', false},
-    {2, U'\U00002193', false}, {2, U'\U000000AD', true}, {2, U'\U000000AF', true},
-    {3, U'\U00002191', true},  {3, U'\U00002193', true}, {3, U'\U000000AD', true},
-    {3, U'\U000000AF', true},  {4, U'\U00002191', true}, {4, U'\U00002193', true},
-    {4, U'\U000000AD', true},  {4, U'\U000000AF', true},
+    {0, U'\U00002191', true},
+    {0, U'\U00002193', true},
+    {0, U'\U000000AD', true},
+    {0, U'\U000000AF', true},
+    {1, U'\U00002191', true},
+    {1, U'\U00002193', true},
+    {1, U'\U000000AD', true},
+    {1, U'\U000000AF', true},
+    {2, U'\U00002191', false},
+    {2, U'\U00002193', false},
+    {2, U'\U000000AD', true},
+    {2, U'\U000000AF', true},
+    {3, U'\U00002191', true},
+    {3, U'\U00002193', true},
+    {3, U'\U000000AD', true},
+    {3, U'\U000000AF', true},
+    {4, U'\U00002191', true},
+    {4, U'\U00002193', true},
+    {4, U'\U000000AD', true},
+    {4, U'\U000000AF', true},
 };
 
 constexpr TextPicture Pictures[] = {
@@ -3490,12 +3508,7 @@ constexpr TextPicture Pictures[] = {
 
 } // namespace
 
-std::span<const TextFace> TextFaces() {
-    return Faces;
-}
-std::span<const FaceCharacter> FaceCharacters() {
-    return Characters;
-}
-std::span<const TextPicture> TextPictures() {
-    return Pictures;
-}
+std::span<const TextFace> TextFaces() { return Faces; }
+std::span<const FaceCharacter> FaceCharacters() { return Characters; }
+std::span<const TextPicture> TextPictures() { return Pictures; }
+// clang-format on

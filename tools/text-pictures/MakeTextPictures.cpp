@@ -10,6 +10,13 @@
 // grey, from the installed fonts (Liberation Sans answers for "Arial",
 // Standard Symbols PS for "Symbol"), and stores the premultiplied pixels with
 // the text's cell. The device then needs no font at run time.
+//
+// It refuses to draw when another font would answer (ExpectedFonts.h), and the
+// file it writes names the set-up that drew it (SetUpBanner.h): the same set-up
+// writes the same file again, byte for byte.
+#include "ExpectedFonts.h"
+#include "SetUpBanner.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -20,6 +27,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -110,19 +118,8 @@ bool SameFace(const Face& a, const Face& b) {
     return a.PixelSize == b.PixelSize && a.Bold == b.Bold && std::string(a.Name) == b.Name;
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", argv[0]);
-        return 2;
-    }
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication application(argc, argv);
-
-    const std::vector<Lettering> letterings = {
+std::vector<Lettering> DeviceLetterings() {
+    return {
         {DigitFace, Black, HexDigits(), {}},
         {ScaleFace, Black, HexDigits(), {}},
         {ScaleFace, White, HexDigits(), {}},
@@ -130,6 +127,10 @@ int main(int argc, char* argv[]) {
         {BrandFace, Lettering204, {}, {QStringLiteral("TAVIMOR")}},
         {LabelFace, Lettering204, {}, {QStringLiteral("ADDITION"), QStringLiteral("SUBTRAKTION")}},
     };
+}
+
+// The faces in the order the letterings first use them.
+std::vector<Face> DistinctFaces(const std::vector<Lettering>& letterings) {
     std::vector<Face> faces;
     for (const Lettering& lettering : letterings) {
         bool known = false;
@@ -140,20 +141,76 @@ int main(int argc, char* argv[]) {
             faces.push_back(lettering.Typeface);
         }
     }
+    return faces;
+}
 
-    FILE* out = std::fopen(argv[1], "w");
-    if (out == nullptr) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
+int FaceIndex(const std::vector<Face>& faces, const Face& face) {
+    int index = 0;
+    while (!SameFace(faces[index], face)) {
+        ++index;
     }
+    return index;
+}
+
+// The words first, then the single characters.
+std::vector<QString> TextsOf(const Lettering& lettering) {
+    std::vector<QString> texts = lettering.Words;
+    for (const char32_t c : lettering.Texts) {
+        texts.push_back(QString::fromUcs4(&c, 1));
+    }
+    return texts;
+}
+
+// Throws std::runtime_error unless every text is drawn from its expected font.
+void CheckFonts(const std::vector<Lettering>& letterings) {
+    for (const Lettering& lettering : letterings) {
+        const QFont font = MakeFont(lettering.Typeface);
+        for (const QString& text : TextsOf(lettering)) {
+            CheckDrawnFonts(font, text);
+        }
+    }
+}
+
+// Each font file once, in the order of the faces.
+std::vector<const ExpectedFont*> ExpectedFonts(const std::vector<Face>& faces) {
+    std::vector<const ExpectedFont*> fonts;
+    for (const Face& face : faces) {
+        const ExpectedFont* font = &ExpectedFontFor(QString::fromLatin1(face.Name));
+        bool known = false;
+        for (const ExpectedFont* other : fonts) {
+            known = known || std::string(other->File) == font->File;
+        }
+        if (!known) {
+            fonts.push_back(font);
+        }
+    }
+    return fonts;
+}
+
+// The formatter is kept off the data: its layout is the tool's, so that the file
+// written again compares equal to the one kept.
+void WriteOpening(FILE* out, const std::string& banner) {
     std::fprintf(out,
                  "// SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers\n"
                  "// SPDX-License-Identifier: GPL-3.0-or-later\n\n"
+                 "// clang-format off\n"
                  "// Written by tools/text-pictures (bash scripts/text_pictures.sh): do not edit.\n"
-                 "// Qt %s.\n"
+                 "%s"
                  "#include \"TextPictures.h\"\n\nnamespace {\n\n",
-                 qVersion());
+                 banner.c_str());
+}
 
+void WriteClosing(FILE* out) {
+    std::fprintf(out, "} // namespace\n\n"
+                      "std::span<const TextFace> TextFaces() { return Faces; }\n"
+                      "std::span<const FaceCharacter> FaceCharacters() { return Characters; }\n"
+                      "std::span<const TextPicture> TextPictures() { return Pictures; }\n"
+                      "// clang-format on\n");
+}
+
+// The face table's and the character table's rows: each face with its line height
+// and the family that answered, and whether it has each of the checked characters.
+void WriteFaceTables(FILE* out, const std::vector<Face>& faces) {
     std::string faceTable;
     std::string characterTable;
     for (const Face& face : faces) {
@@ -172,52 +229,88 @@ int main(int argc, char* argv[]) {
             characterTable += line;
         }
     }
+    std::fprintf(out, "constexpr TextFace Faces[] = {\n%s};\n\n", faceTable.c_str());
+    std::fprintf(out, "constexpr FaceCharacter Characters[] = {\n%s};\n\n", characterTable.c_str());
+}
 
-    std::string pictureTable;
-    int count = 0;
+void WritePixels(FILE* out, const QImage& image, int number) {
+    std::fprintf(out, "constexpr std::uint32_t Picture%d[] = {", number);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int index = y * image.width() + x;
+            std::fprintf(out, "%s0x%08x,", index % 8 == 0 ? "\n    " : " ", unsigned(row[x]));
+        }
+    }
+    std::fprintf(out, "\n};\n\n");
+}
+
+struct PictureTable {
+    std::string Rows;
+    int Count = 0;
+};
+
+// Each text's pixels; the picture table's rows come after the face tables.
+PictureTable WritePictures(FILE* out, const std::vector<Lettering>& letterings,
+                           const std::vector<Face>& faces) {
+    PictureTable table;
     for (const Lettering& lettering : letterings) {
         const QFont font = MakeFont(lettering.Typeface);
         const QFontMetrics metrics(font);
-        int faceIndex = 0;
-        while (!SameFace(faces[faceIndex], lettering.Typeface)) {
-            ++faceIndex;
-        }
-        std::vector<QString> texts = lettering.Words;
-        for (const char32_t c : lettering.Texts) {
-            texts.push_back(QString::fromUcs4(&c, 1));
-        }
-        for (const QString& text : texts) {
+        const int faceIndex = FaceIndex(faces, lettering.Typeface);
+        for (const QString& text : TextsOf(lettering)) {
             QPoint offset;
             const QImage image = Render(font, lettering.Colour, text, offset);
-            std::fprintf(out, "constexpr std::uint32_t Picture%d[] = {", count);
-            for (int y = 0; y < image.height(); ++y) {
-                const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-                for (int x = 0; x < image.width(); ++x) {
-                    const int index = y * image.width() + x;
-                    std::fprintf(out, "%s0x%08x,", index % 8 == 0 ? "\n    " : " ",
-                                 unsigned(row[x]));
-                }
-            }
-            std::fprintf(out, "\n};\n\n");
+            WritePixels(out, image, table.Count);
             char line[512];
             std::snprintf(line, sizeof line,
                           "    {%d, RGB(%d, %d, %d), U\"%s\", %d, %d, %d, %d, %d, Picture%d},\n",
                           faceIndex, lettering.Colour.Red, lettering.Colour.Green,
                           lettering.Colour.Blue, Escaped(text).c_str(),
                           metrics.horizontalAdvance(text), offset.x(), offset.y(), image.width(),
-                          image.height(), count);
-            pictureTable += line;
-            ++count;
+                          image.height(), table.Count);
+            table.Rows += line;
+            ++table.Count;
         }
     }
-    std::fprintf(out, "constexpr TextFace Faces[] = {\n%s};\n\n", faceTable.c_str());
-    std::fprintf(out, "constexpr FaceCharacter Characters[] = {\n%s};\n\n", characterTable.c_str());
-    std::fprintf(out, "constexpr TextPicture Pictures[] = {\n%s};\n\n", pictureTable.c_str());
-    std::fprintf(out, "} // namespace\n\n"
-                      "std::span<const TextFace> TextFaces() { return Faces; }\n"
-                      "std::span<const FaceCharacter> FaceCharacters() { return Characters; }\n"
-                      "std::span<const TextPicture> TextPictures() { return Pictures; }\n");
+    return table;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", argv[0]);
+        return 2;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication application(argc, argv);
+
+    const std::vector<Lettering> letterings = DeviceLetterings();
+    const std::vector<Face> faces = DistinctFaces(letterings);
+    std::string banner;
+    try {
+        CheckFonts(letterings);
+        banner = SetUpBanner(ExpectedFonts(faces));
+    } catch (const std::exception& refusal) {
+        std::fprintf(stderr, "%s: refused, nothing written: %s\n", argv[0], refusal.what());
+        return 1;
+    }
+
+    FILE* out = std::fopen(argv[1], "w");
+    if (out == nullptr) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    WriteOpening(out, banner);
+    const PictureTable pictures = WritePictures(out, letterings, faces);
+    WriteFaceTables(out, faces);
+    std::fprintf(out, "constexpr TextPicture Pictures[] = {\n%s};\n\n", pictures.Rows.c_str());
+    WriteClosing(out);
     std::fclose(out);
-    std::printf("%d text pictures in %d faces written to %s\n", count, int(faces.size()), argv[1]);
+    std::printf("%d text pictures in %d faces written to %s\n", pictures.Count, int(faces.size()),
+                argv[1]);
     return 0;
 }
