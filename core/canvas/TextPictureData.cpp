@@ -3425,29 +3425,6 @@ constexpr TextFace Faces[] = {
     {"Arial", 24, true, 27, "Liberation Sans"},
 };
 
-constexpr FaceCharacter Characters[] = {
-    {0, U'\U00002191', true},
-    {0, U'\U00002193', true},
-    {0, U'\U000000AD', true},
-    {0, U'\U000000AF', true},
-    {1, U'\U00002191', true},
-    {1, U'\U00002193', true},
-    {1, U'\U000000AD', true},
-    {1, U'\U000000AF', true},
-    {2, U'\U00002191', false},
-    {2, U'\U00002193', false},
-    {2, U'\U000000AD', true},
-    {2, U'\U000000AF', true},
-    {3, U'\U00002191', true},
-    {3, U'\U00002193', true},
-    {3, U'\U000000AD', true},
-    {3, U'\U000000AF', true},
-    {4, U'\U00002191', true},
-    {4, U'\U00002193', true},
-    {4, U'\U000000AD', true},
-    {4, U'\U000000AF', true},
-};
-
 constexpr TextPicture Pictures[] = {
     {0, RGB(0, 0, 0), U"0", 9, -1, -1, 11, 20, Picture0},
     {0, RGB(0, 0, 0), U"1", 9, -1, -1, 11, 20, Picture1},
@@ -3509,6 +3486,5 @@ constexpr TextPicture Pictures[] = {
 } // namespace
 
 std::span<const TextFace> TextFaces() { return Faces; }
-std::span<const FaceCharacter> FaceCharacters() { return Characters; }
 std::span<const TextPicture> TextPictures() { return Pictures; }
 // clang-format on

@@ -23,13 +23,6 @@ struct TextFace {
     std::string_view Family; // the face that answered for the name
 };
 
-// Whether a face has a glyph for a character the device asks about.
-struct FaceCharacter {
-    int Face = 0; // in TextFaces()
-    char32_t Character = 0;
-    bool Present = false;
-};
-
 // One text in one face and colour: its cell's width, and its smoothed pixels
 // (premultiplied 0xAARRGGBB, row by row) with their top left corner at (Left,
 // Top) from the top left corner of the cell; they may reach outside the cell.
@@ -46,5 +39,4 @@ struct TextPicture {
 };
 
 std::span<const TextFace> TextFaces();
-std::span<const FaceCharacter> FaceCharacters();
 std::span<const TextPicture> TextPictures();

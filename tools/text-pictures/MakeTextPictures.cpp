@@ -72,7 +72,6 @@ constexpr Ink Black{0, 0, 0};
 constexpr Ink White{255, 255, 255};
 constexpr Ink Red{255, 0, 0};
 constexpr Ink Lettering204{204, 204, 204};
-constexpr char32_t CheckedCharacters[] = {0x2191, 0x2193, 173, 175};
 
 QFont MakeFont(const Face& face) {
     QFont font(QString::fromLatin1(face.Name));
@@ -203,16 +202,14 @@ void WriteOpening(FILE* out, const std::string& banner) {
 void WriteClosing(FILE* out) {
     std::fprintf(out, "} // namespace\n\n"
                       "std::span<const TextFace> TextFaces() { return Faces; }\n"
-                      "std::span<const FaceCharacter> FaceCharacters() { return Characters; }\n"
                       "std::span<const TextPicture> TextPictures() { return Pictures; }\n"
                       "// clang-format on\n");
 }
 
-// The face table's and the character table's rows: each face with its line height
-// and the family that answered, and whether it has each of the checked characters.
+// The face table's rows: each face with its line height and the family that
+// answered.
 void WriteFaceTables(FILE* out, const std::vector<Face>& faces) {
     std::string faceTable;
-    std::string characterTable;
     for (const Face& face : faces) {
         const QFont font = MakeFont(face);
         const QFontMetrics metrics(font);
@@ -222,15 +219,8 @@ void WriteFaceTables(FILE* out, const std::vector<Face>& faces) {
                       face.PixelSize, face.Bold ? "true" : "false", metrics.height(),
                       Escaped(family).c_str());
         faceTable += line;
-        for (const char32_t c : CheckedCharacters) {
-            std::snprintf(line, sizeof line, "    {%d, U'\\U%08X', %s},\n",
-                          int(&face - faces.data()), unsigned(c),
-                          metrics.inFontUcs4(c) ? "true" : "false");
-            characterTable += line;
-        }
     }
     std::fprintf(out, "constexpr TextFace Faces[] = {\n%s};\n\n", faceTable.c_str());
-    std::fprintf(out, "constexpr FaceCharacter Characters[] = {\n%s};\n\n", characterTable.c_str());
 }
 
 void WritePixels(FILE* out, const QImage& image, int number) {
