@@ -123,7 +123,14 @@ protected:
     void Paste(const QString& text);
     void WaitForRest(const CoreShows& expected, const QString& after);
 
-    RealWindow window{ProgramUnderTest()};
+    // At four times the pace: the frames and the outcome are the same at every
+    // pace, and the rows' strokes and ripples take a quarter of the time.
+    RealWindow window{
+        ProgramUnderTest(), [] {
+            RealWindow::Options fast;
+            fast.arguments = QStringList{QStringLiteral("--speed"), QStringLiteral("4")};
+            return fast;
+        }()};
     std::optional<KeyboardWatch> keyboard;
     bool automatic = true; // "Automatik verwenden" is ticked at the start
 };
