@@ -6,6 +6,7 @@
 // screenshots of the real window. The program runs at a quarter of its pace,
 // so that every input below surely arrives while the animation runs: a turning
 // over takes half a second, a clearing more than one.
+#include "CheckBoxLook.h"
 #include "DevicePicture.h"
 #include "DevicePoints.h"
 #include "DeviceState.h"
@@ -18,21 +19,6 @@ namespace {
 
 using DevicePoints::Digit;
 using Step = RealWindow::Step;
-
-constexpr QPoint CheckBoxPoint(312, 684);
-constexpr QRect CheckMarkBox(QPoint(305, 678), QPoint(317, 689)); // where the tick is drawn
-
-int DarkPixelsIn(const QImage& shot, QRect box) {
-    constexpr int Below = 80;
-    int dark = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const QRgb c = shot.pixel(x, y);
-            dark += qRed(c) < Below && qGreen(c) < Below && qBlue(c) < Below;
-        }
-    }
-    return dark;
-}
 
 class InputWaits : public ::testing::Test {
 protected:
@@ -81,10 +67,10 @@ TEST_F(InputWaits, ADigitClickedRightAfterTheClearingBarIsEnteredAfterTheClearin
 TEST_F(InputWaits, ADragReleasedDuringATurningOverEndsWithThatRelease) {
     window.Click(Digit(0, 9));
     ASSERT_EQ(PixelsUnlikeOnceShown(Showing({9})), 0) << "9 entered";
-    window.Click(CheckBoxPoint);
+    window.Click(CheckBoxLook::Box);
     const QImage unticked =
-        window.WaitFor([](const QImage& now) { return DarkPixelsIn(now, CheckMarkBox) < 30; });
-    ASSERT_LT(DarkPixelsIn(unticked, CheckMarkBox), 30) << "the checkbox still looks ticked";
+        window.WaitFor([](const QImage& now) { return !CheckBoxLook::LooksTicked(now); });
+    ASSERT_FALSE(CheckBoxLook::LooksTicked(unticked)) << "the checkbox still looks ticked";
 
     const QPoint notch = Digit(0, 0);
     const QPoint threeUp(notch.x(), notch.y() - 52); // three steps of 17.5 pixels

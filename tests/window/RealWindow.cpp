@@ -458,6 +458,12 @@ void RealWindow::Do(const QList<Step>& steps) const {
         case Step::Kind::Key:
             arguments << QStringLiteral("key") << step.key;
             break;
+        case Step::Kind::KeyDown:
+            arguments << QStringLiteral("keydown") << step.key;
+            break;
+        case Step::Kind::KeyUp:
+            arguments << QStringLiteral("keyup") << step.key;
+            break;
         case Step::Kind::Pause:
             arguments << QStringLiteral("sleep") << QString::number(step.milliseconds / 1000.0);
             break;
@@ -624,7 +630,23 @@ QString RealWindow::ClipboardText() {
     return QString::fromUtf8(xclip.readAllStandardOutput());
 }
 
-void RealWindow::SetClipboardText(const QString& text) {
+namespace {
+
+// The window owning the X clipboard now; 0 for none.
+unsigned long ClipboardOwner() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return 0;
+    }
+    const Window owner = XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False));
+    XCloseDisplay(display);
+    return owner;
+}
+
+} // namespace
+
+bool RealWindow::SetClipboardText(const QString& text) {
+    const unsigned long before = ClipboardOwner();
     QProcess xclip;
     // xclip stays on in the background to serve the text until another client
     // takes the clipboard over.
@@ -633,4 +655,16 @@ void RealWindow::SetClipboardText(const QString& text) {
     xclip.write(text.toUtf8());
     xclip.closeWriteChannel();
     xclip.waitForFinished(5000);
+    // Each xclip serves from a window of its own: a new owner is this one.
+    constexpr int PollMs = 20;
+    QElapsedTimer clock;
+    clock.start();
+    for (unsigned long owner = ClipboardOwner(); owner == 0 || owner == before;
+         owner = ClipboardOwner()) {
+        if (clock.elapsed() > PatientMs) {
+            return false;
+        }
+        QThread::msleep(PollMs);
+    }
+    return true;
 }

@@ -138,9 +138,10 @@ public:
     void DragAlong(const QList<QPoint>& path, int button = 1) const;
     // One step of what a person does with the pointer and the keys, as fast
     // as xdotool goes: a move to a picture point, a press or a release of a
-    // button, a key ("minus"), or a pause of some milliseconds.
+    // button, a key ("minus"), a key pressed or let go apart (held down
+    // between, the X server repeats it), or a pause of some milliseconds.
     struct Step {
-        enum class Kind { Move, Press, Release, Key, Pause } kind;
+        enum class Kind { Move, Press, Release, Key, KeyDown, KeyUp, Pause } kind;
         QPoint at;
         int button = 1;
         QString key;
@@ -150,6 +151,8 @@ public:
     static Step Press(int button = 1) { return {Step::Kind::Press, {}, button, {}, 0}; }
     static Step Release(int button = 1) { return {Step::Kind::Release, {}, button, {}, 0}; }
     static Step KeyStep(const QString& key) { return {Step::Kind::Key, {}, 1, key, 0}; }
+    static Step KeyDown(const QString& key) { return {Step::Kind::KeyDown, {}, 1, key, 0}; }
+    static Step KeyUp(const QString& key) { return {Step::Kind::KeyUp, {}, 1, key, 0}; }
     static Step Pause(int milliseconds) { return {Step::Kind::Pause, {}, 1, {}, milliseconds}; }
     // Does the steps in one go.
     void Do(const QList<Step>& steps) const;
@@ -177,8 +180,10 @@ public:
     static bool ShowsTheDevice(const QImage& shot, int scale);
     static std::optional<Colour> PixelOf(const QImage& shot, QPoint at);
     // The X clipboard, through xclip: what it holds, and a text put into it.
+    // The text is there once a new owner has taken the clipboard (xclip takes
+    // it only when it has read the whole text): false when none did in time.
     static QString ClipboardText();
-    static void SetClipboardText(const QString& text);
+    static bool SetClipboardText(const QString& text);
     // Keeps a screenshot for a person to look at, as NAME.png in the folder named
     // by QUERSOLT_SHOT_DIR, when that is set.
     static void Keep(const QImage& shot, const QString& name);

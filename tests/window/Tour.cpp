@@ -17,6 +17,7 @@
 // 11. Restarted by a session manager (-session, -name), the window comes back.
 // 12. Started at a quarter of the pace, a stroke is paused, stepped and resumed
 //     by keys, and the title says so.
+#include "CheckBoxLook.h"
 #include "ColourPrinting.h"
 #include "DeviceColours.h"
 #include "DevicePicture.h"
@@ -41,23 +42,7 @@ namespace {
 using DevicePoints::Digit;
 using DevicePoints::G;
 
-// The checkbox sits at (304, 4) in the strip below the paint box, at 672.
-constexpr QPoint CheckBox(312, 684);
-constexpr QRect CheckBoxArea(QPoint(304, 676), QPoint(473, 692)); // box and label
-constexpr QRect CheckMark(QPoint(305, 678), QPoint(317, 689));    // the box the tick is drawn in
-constexpr int HookHeight = 224;                                   // level with the hook bridges
-
-// Pixels of the box (inclusive) darker than `below` in every channel.
-int DarkPixels(const QImage& shot, QRect box, int below) {
-    int dark = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const Colour c = RealWindow::PixelOf(shot, QPoint(x, y)).value_or(Colours::White);
-            dark += c.Red < below && c.Green < below && c.Blue < below;
-        }
-    }
-    return dark;
-}
+constexpr int HookHeight = 224; // level with the hook bridges
 
 class Tour : public ::testing::Test {
 protected:
@@ -76,10 +61,10 @@ protected:
     }
 
     void UntickAutomaticMode() {
-        window.Click(CheckBox);
+        window.Click(CheckBoxLook::Box);
         const QImage shot =
-            window.WaitFor([](const QImage& now) { return DarkPixels(now, CheckMark, 80) < 30; });
-        ASSERT_LT(DarkPixels(shot, CheckMark, 80), 30) << "the checkbox still looks ticked";
+            window.WaitFor([](const QImage& now) { return !CheckBoxLook::LooksTicked(now); });
+        ASSERT_FALSE(CheckBoxLook::LooksTicked(shot)) << "the checkbox still looks ticked";
     }
 
     RealWindow window{ProgramUnderTest()};
@@ -101,7 +86,7 @@ TEST_F(Tour, ShowsTheDeviceAtZeroWithAutomaticModeTicked) {
     const QImage start = PictureOf({});
     const QImage shot = window.WaitFor([&](const QImage& now) {
         return now.size() == QSize(474, 700) && PixelsUnlike(now, start) == 0 &&
-               DarkPixels(now, CheckBoxArea, 128) > 100;
+               CheckBoxLook::DarkPixels(now, CheckBoxLook::Area, 128) > 100;
     });
     RealWindow::Keep(shot, QStringLiteral("01-start"));
     ASSERT_EQ(shot.size(), QSize(474, 700));
@@ -112,7 +97,7 @@ TEST_F(Tour, ShowsTheDeviceAtZeroWithAutomaticModeTicked) {
     for (const QPoint at : {QPoint(2, 674), QPoint(150, 686), QPoint(300, 698)}) {
         EXPECT_EQ(RealWindow::PixelOf(shot, at), Colours::White) << at.x() << "," << at.y();
     }
-    EXPECT_GT(DarkPixels(shot, CheckBoxArea, 128), 100) << "checkbox not drawn";
+    EXPECT_GT(CheckBoxLook::DarkPixels(shot, CheckBoxLook::Area, 128), 100) << "checkbox not drawn";
 }
 
 // On the addition face a column at v shows band i red exactly when v + i > 15:
