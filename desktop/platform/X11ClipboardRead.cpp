@@ -3,6 +3,8 @@
 
 #include "X11ClipboardRead.h"
 
+#include "X11DiscardedTransfer.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -19,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace X11ClipboardRead {
 namespace {
@@ -34,6 +37,10 @@ constexpr std::string_view PropertyName = "QUERSOLT_PASTE";
 // The top bit of an event's type marks one sent by another client, as the
 // owner's answer is.
 constexpr std::uint8_t SentByClient = 0x80;
+// How many reads wait for an owner's answer (one, or none: a paste is read in a
+// key's handling, while no other key is handled).
+int awaiting = 0;
+
 // A property is read in units of 32 bits.
 constexpr std::size_t PropertyUnitBytes = 4;
 
@@ -71,11 +78,9 @@ bool HasOwner(xcb_connection_t* connection, xcb_atom_t selection) {
     return reply && reply->owner != XCB_WINDOW_NONE;
 }
 
-// An unmapped window of the reader's own, for the owner to put the text on.
-// Destroying it ends whatever transfer is still under way: an owner sending
-// the text in pieces waits for the reader to delete the property each time,
-// and the protocol has no other word for giving up. The owner then gives up by
-// its own bound (the toolkit's after 5 s without a deletion).
+// An unmapped window of the reader's own, for the owner to put the text on;
+// destroyed once the text is read or refused, unless a transfer in pieces
+// takes it over. It hears of its property's changes, as such a transfer needs.
 class RequestorWindow {
 public:
     explicit RequestorWindow(xcb_connection_t* connection)
@@ -83,17 +88,23 @@ public:
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
         // An input-only window has no depth and draws nothing, but holds
         // properties like any other.
+        const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(connection_, 0, id_, screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                          &events);
     }
     ~RequestorWindow() {
-        xcb_destroy_window(connection_, id_);
-        xcb_flush(connection_);
+        if (id_ != XCB_WINDOW_NONE) {
+            xcb_destroy_window(connection_, id_);
+            xcb_flush(connection_);
+        }
     }
     RequestorWindow(const RequestorWindow&) = delete;
     RequestorWindow& operator=(const RequestorWindow&) = delete;
 
     xcb_window_t Id() const { return id_; }
+    // Hands the window over, to be destroyed by its new owner.
+    xcb_window_t Release() { return std::exchange(id_, XCB_WINDOW_NONE); }
 
 private:
     xcb_connection_t* connection_;
@@ -120,7 +131,9 @@ public:
     std::optional<xcb_atom_t> Until(QDeadlineTimer deadline) {
         if (!property_ && !deadline.hasExpired()) {
             bound_.start(std::chrono::milliseconds(deadline.remainingTime()));
+            ++awaiting;
             loop_.exec(QEventLoop::ExcludeUserInputEvents);
+            --awaiting;
         }
         return property_;
     }
@@ -170,24 +183,25 @@ Text TooLong() {
 
 // The text the owner put in the property, read up to a byte more than the
 // longest wanted.
-Text TextIn(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+Text TextIn(xcb_connection_t* connection, RequestorWindow& window, xcb_atom_t property,
             Encoding encoding, std::size_t longest) {
     const auto units = std::uint32_t((longest + 1 + PropertyUnitBytes - 1) / PropertyUnitBytes);
     const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, units),
+        xcb_get_property(connection, 0, window.Id(), property, XCB_GET_PROPERTY_TYPE_ANY, 0, units),
         nullptr));
     if (!reply) {
         return {};
     }
     // An owner hands a text over in pieces only when it is longer than one
-    // request carries, hundreds of kilobytes at the least. The property is
-    // left as it is: deleting it would ask for the first piece.
+    // request carries, hundreds of kilobytes at the least: too long. The
+    // pieces are taken off unread, so that the owner ends the transfer.
     if (reply->type == AtomNamed(connection, "INCR")) {
+        X11DiscardedTransfer::Start(connection, window.Release(), property);
         return TooLong();
     }
     // Read: the protocol has the requestor delete the property.
-    xcb_delete_property(connection, window, property);
+    xcb_delete_property(connection, window.Id(), property);
     const auto length = std::size_t(xcb_get_property_value_length(reply.get()));
     if (reply->bytes_after > 0 || length > longest) {
         return TooLong();
@@ -206,6 +220,10 @@ Text TextIn(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t proper
 
 } // namespace
 
+bool Awaiting() {
+    return awaiting > 0;
+}
+
 bool Available() {
     return Connection() != nullptr;
 }
@@ -219,7 +237,7 @@ Text Read(std::size_t longest) {
     if (!HasOwner(connection, clipboard)) {
         return {};
     }
-    const RequestorWindow window(connection);
+    RequestorWindow window(connection);
     const xcb_atom_t property = AtomNamed(connection, PropertyName);
     const QDeadlineTimer deadline(AnswerBoundMs);
     for (const Target& target : Targets) {
@@ -234,7 +252,7 @@ Text Read(std::size_t longest) {
             return {}; // no answer in time, as the toolkit's reader gives up
         }
         if (*answered != XCB_ATOM_NONE) {
-            return TextIn(connection, window.Id(), *answered, target.encoding, longest);
+            return TextIn(connection, window, *answered, target.encoding, longest);
         }
         // Not offered in this form: the next.
     }

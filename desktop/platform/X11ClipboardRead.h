@@ -45,4 +45,8 @@ bool Available();
 // after: input that came after the paste is handled after it.
 Text Read(std::size_t longest);
 
+// Whether a Read is waiting for the owner's answer: input that the program
+// holds back by itself (ScreenReaderKeys.h) waits for the paste too.
+bool Awaiting();
+
 } // namespace X11ClipboardRead
