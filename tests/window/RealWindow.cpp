@@ -625,12 +625,29 @@ QString RealWindow::ClipboardText() {
 }
 
 void RealWindow::SetClipboardText(const QString& text) {
+    SetClipboardBytes(text.toUtf8());
+}
+
+void RealWindow::SetClipboardBytes(const QByteArray& bytes) {
     QProcess xclip;
-    // xclip stays on in the background to serve the text until another client
-    // takes the clipboard over.
+    // xclip reads all of its input before it goes into the background, which
+    // for a long text on a busy machine takes a while.
     xclip.start(QStringLiteral("xclip"),
                 {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
-    xclip.write(text.toUtf8());
+    xclip.write(bytes);
     xclip.closeWriteChannel();
-    xclip.waitForFinished(5000);
+    xclip.waitForFinished(PatientMs);
+}
+
+long RealWindow::PeakResidentKiB(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return -1;
 }
