@@ -242,8 +242,9 @@ Text Read(std::size_t longest) {
     const QDeadlineTimer deadline(AnswerBoundMs);
     for (const Target& target : Targets) {
         AnswerWait answer(window.Id());
-        // The current time stands for the selection as it is now, as the
-        // toolkit's own reader asks for it before it has seen any event.
+        // Asked for the selection as it is now (CurrentTime): a key handed on
+        // late by the screen reader's wait may be older than the owner's hold
+        // on the clipboard, which an owner may then refuse.
         xcb_convert_selection(connection, window.Id(), clipboard,
                               AtomNamed(connection, target.name), property, XCB_CURRENT_TIME);
         xcb_flush(connection);

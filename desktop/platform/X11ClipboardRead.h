@@ -16,6 +16,9 @@
 // itself (ICCCM, section 2.4 onwards), into a property of a window of the
 // reader's own, and no more of the text is ever asked of the X server than the
 // longest text wanted and a byte: a longer text is only known to be too long.
+// A text the owner hands over in pieces is always too long; its pieces are
+// taken off unread (X11DiscardedTransfer.h), so that the owner goes on serving
+// the clipboard.
 //
 // What it does not do: read the PRIMARY selection or anything but text, or run
 // on any platform but the toolkit's X11 one (Available); the program's own
