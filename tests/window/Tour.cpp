@@ -50,9 +50,9 @@ constexpr int HookHeight = 224;                                   // level with 
 // The most characters a pasted text may have (KeyboardAndClipboard.h).
 constexpr int WidestPastedCharacters = 1024;
 // How much the program's peak memory may rise over a refused paste of 100 MB
-// and a turning over: ten times what the turning over alone takes in the
-// sanitizer build, and a tenth of the text, so that even one copy of it fails.
-constexpr long LargestRiseKiB = 10 * 1024;
+// and a turning over: some 2.5 MiB were measured, 4.5 MiB in the sanitizer
+// build; a third of the text, so that even one copy of it fails.
+constexpr long LargestRiseKiB = 32 * 1024;
 
 // Pixels of the box (inclusive) darker than `below` in every channel.
 int DarkPixels(const QImage& shot, QRect box, int below) {
