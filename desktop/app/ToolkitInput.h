@@ -5,6 +5,7 @@
 
 #include "DeviceInput.h"
 #include "DeviceKey.h"
+#include "X11ClipboardRead.h"
 
 #include <QByteArray>
 #include <QClipboard>
@@ -56,16 +57,29 @@ inline DeviceInput::Button ButtonOf(Qt::MouseButton button) {
     }
 }
 
-// The clipboard's text as a paste, taken as the bytes the clipboard's owner
-// offers (UTF-8), not as the toolkit's text: that would first build a UTF-16
-// copy of all of it, however long. The formats are asked for only where the
-// owner offers them, since each asks the owner for all of the text: the MIME
-// type a Wayland or X11 owner may offer, else, for an X11 owner's plain text,
-// its selection target UTF8_STRING by name (the toolkit turns text/plain from
-// that target into its UTF-16 text first), and the plain text as the toolkit
-// has it only where neither answers. The paste keeps no more of the bytes than
-// the device reads.
-inline DeviceInput PastedFrom(const QClipboard& clipboard) {
+// The text an X11 owner gave, as a paste; no text at all is an empty paste,
+// as from the toolkit.
+inline DeviceInput PasteOf(const X11ClipboardRead::Text& text) {
+    switch (text.kind) {
+    case X11ClipboardRead::Text::Kind::Read:
+        return DeviceInput::Pasted(text.bytes);
+    case X11ClipboardRead::Text::Kind::TooLong:
+        return DeviceInput::PastedTooLong();
+    case X11ClipboardRead::Text::Kind::Nothing:
+        break;
+    }
+    return DeviceInput::Pasted({});
+}
+
+// The clipboard's text as the toolkit reads it, as the bytes the owner offers
+// (UTF-8), not as the toolkit's text: that would first build a UTF-16 copy of
+// all of it. The formats are asked for only where the owner offers them, since
+// each asks the owner for all of the text: the MIME type a Wayland or X11 owner
+// may offer, else, for an X11 owner's plain text, its selection target
+// UTF8_STRING by name (the toolkit turns text/plain from that target into its
+// UTF-16 text first), and the plain text as the toolkit has it only where
+// neither answers. The paste keeps no more of the bytes than the device reads.
+inline DeviceInput PastedThroughToolkit(const QClipboard& clipboard) {
     const QMimeData* data = clipboard.mimeData();
     const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
     const QString plain = QStringLiteral("text/plain");
@@ -79,4 +93,19 @@ inline DeviceInput PastedFrom(const QClipboard& clipboard) {
         }
     }
     return DeviceInput::Pasted(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
+// The clipboard's text as a paste. On the toolkit's X11 platform a text longer
+// than the device reads is refused before it is copied or converted: it is
+// read by the selection protocol itself, up to a byte more than the device
+// reads (X11ClipboardRead.h), where the toolkit would take in all of it. The
+// program's own copy is the toolkit's to hand over. On Wayland the toolkit
+// reads the compositor's data offer whole and has no public interface to the
+// offer (Qt 6.4) through which less could be read: there, and on any other
+// platform, the text is read through the toolkit.
+inline DeviceInput PastedFrom(const QClipboard& clipboard) {
+    if (X11ClipboardRead::Available() && !clipboard.ownsClipboard()) {
+        return PasteOf(X11ClipboardRead::Read(LongestPastedBytes));
+    }
+    return PastedThroughToolkit(clipboard);
 }

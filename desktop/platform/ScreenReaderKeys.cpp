@@ -5,6 +5,7 @@
 #include "ScreenReaderKeys.h"
 
 #include "DeviceAccessibility.h"
+#include "X11ClipboardRead.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -324,6 +325,14 @@ void ScreenReaderKeys::TakeAnswer(quint64 number, QDBusPendingCallWatcher& call)
 }
 
 void ScreenReaderKeys::PassOnAnswered() {
+    // A paste waiting for the clipboard's owner is handled before anything
+    // typed after it: the keys stay held, and follow when the paste's own
+    // handing on goes on. (The toolkit keeps the window system's input back
+    // meanwhile.)
+    if (X11ClipboardRead::Awaiting()) {
+        WaitForNextAnswer();
+        return;
+    }
     // The key is out of the queue before it is handed on: its handling may run
     // an animation, during which further answers come in and their keys follow.
     while (!held_.empty() && held_.front().answer != Answer::Awaited) {

@@ -83,19 +83,6 @@ bool WaitUntil(bool (*shown)(), const QElapsedTimer& clock) {
     return true;
 }
 
-long PeakResidentKiB(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return -1;
-}
-
 // The processor time the process has used so far, all its threads (the
 // toolkit's reader of X events among them), in seconds. The scheduler counts it
 // in nanoseconds (the first field of each thread's schedstat), where the
@@ -170,7 +157,7 @@ std::optional<Start> StartProgram() {
     window.WaitForPicture(PictureOf({0, 1}));
     window.Click(DevicePoints::Knob);
     window.WaitForPicture(PictureOf({0, 1}, false));
-    const long peak = PeakResidentKiB(window.ProcessId());
+    const long peak = RealWindow::PeakResidentKiB(window.ProcessId());
     window.Stop();
     return Start{firstFrame, peak};
 }
@@ -184,7 +171,7 @@ std::optional<Start> StartEmptyWindow() {
         return std::nullopt;
     }
     const qint64 firstFrame = clock.elapsed();
-    return Start{firstFrame, PeakResidentKiB(anchor.ProcessId())};
+    return Start{firstFrame, RealWindow::PeakResidentKiB(anchor.ProcessId())};
 }
 
 bool MeasureStart(int runs) {

@@ -646,15 +646,19 @@ unsigned long ClipboardOwner() {
 } // namespace
 
 bool RealWindow::SetClipboardText(const QString& text) {
+    return SetClipboardBytes(text.toUtf8());
+}
+
+bool RealWindow::SetClipboardBytes(const QByteArray& bytes) {
     const unsigned long before = ClipboardOwner();
     QProcess xclip;
-    // xclip stays on in the background to serve the text until another client
-    // takes the clipboard over.
+    // xclip reads all of its input before it goes into the background, which
+    // for a long text on a busy machine takes a while.
     xclip.start(QStringLiteral("xclip"),
                 {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
-    xclip.write(text.toUtf8());
+    xclip.write(bytes);
     xclip.closeWriteChannel();
-    xclip.waitForFinished(5000);
+    xclip.waitForFinished(PatientMs);
     // Each xclip serves from a window of its own: a new owner is this one.
     constexpr int PollMs = 20;
     QElapsedTimer clock;
@@ -667,4 +671,17 @@ bool RealWindow::SetClipboardText(const QString& text) {
         QThread::msleep(PollMs);
     }
     return true;
+}
+
+long RealWindow::PeakResidentKiB(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return -1;
 }

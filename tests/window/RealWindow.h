@@ -111,6 +111,9 @@ public:
 
     QString WindowId() const { return windowId_; }
     qint64 ProcessId() const { return process_.processId(); }
+    // The peak resident memory of a process so far, in KiB (the kernel's
+    // VmHWM); -1 when it cannot be read.
+    static long PeakResidentKiB(qint64 pid);
     // The window's client area in screen coordinates, read from the X server.
     QRect ClientArea() const;
     // The frame a window manager put around the client area: left, top, right,
@@ -179,11 +182,14 @@ public:
     // and the knob ring's colours where every frame of the device has them.
     static bool ShowsTheDevice(const QImage& shot, int scale);
     static std::optional<Colour> PixelOf(const QImage& shot, QPoint at);
-    // The X clipboard, through xclip: what it holds, and a text put into it.
-    // The text is there once a new owner has taken the clipboard (xclip takes
-    // it only when it has read the whole text): false when none did in time.
+    // The X clipboard, through xclip: what it holds, and a text put into it
+    // (as UTF-8, or as the bytes given). The text is there once a new owner has
+    // taken the clipboard (xclip takes it only when it has read the whole
+    // text): false when none did in time. xclip serves it from the background
+    // until another client takes the clipboard over.
     static QString ClipboardText();
     static bool SetClipboardText(const QString& text);
+    static bool SetClipboardBytes(const QByteArray& bytes);
     // Keeps a screenshot for a person to look at, as NAME.png in the folder named
     // by QUERSOLT_SHOT_DIR, when that is set.
     static void Keep(const QImage& shot, const QString& name);

@@ -13,7 +13,8 @@
 //  7. Manual mode: a carry by hand, up, over the hook and down the carry slot.
 //  8. The clearing bar clears everything.
 //  9. Closing the window in the middle of an animation ends the program at once.
-// 10. Two numbers pasted from the clipboard are added, the sum copied back out.
+// 10. Two numbers pasted from the clipboard are added, the sum copied back out;
+//     the widest number is entered, and 100 MB are refused unread.
 // 11. Restarted by a session manager (-session, -name), the window comes back.
 // 12. Started at a quarter of the pace, a stroke is paused, stepped and resumed
 //     by keys, and the title says so.
@@ -43,6 +44,12 @@ using DevicePoints::Digit;
 using DevicePoints::G;
 
 constexpr int HookHeight = 224; // level with the hook bridges
+// The most characters a pasted text may have (KeyboardAndClipboard.h).
+constexpr int WidestPastedCharacters = 1024;
+// How much the program's peak memory may rise over a refused paste of 100 MB
+// and a turning over: some 2.5 MiB were measured, 4.5 MiB in the sanitizer
+// build; a third of the text, so that even one copy of it fails.
+constexpr long LargestRiseKiB = 32 * 1024;
 
 class Tour : public ::testing::Test {
 protected:
@@ -224,6 +231,85 @@ TEST_F(Tour, PastedNumbersAreAddedAndTheSumCopiedBackOut) {
     const DeviceState turned = Showing({10, 3, 9, 2}, false);
     EXPECT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf(turned)), turned), 0)
         << "a paste of hello changed the device";
+}
+
+// On X11 a paste reads the clipboard's text up to the bytes the device reads
+// (4,096) and no further: the widest number a paste takes, 1,024 characters in
+// ideographic spaces, is entered whole; a text far longer, handed over in one
+// piece, is refused, and the turning over typed after it shows that the paste
+// has been dealt with.
+TEST_F(Tour, APasteIsReadUpToTheBytesTheDeviceReads) {
+    QByteArray widest = "1A";
+    for (int space = 0; space < WidestPastedCharacters - 2; ++space) {
+        widest += "\u3000";
+    }
+    struct Row {
+        const char* what;
+        QByteArray text;
+        bool entered;
+        DeviceState after;
+    };
+    const Row rows[] = {
+        {"the widest number, 1,024 characters in 3,068 bytes", widest, true, Showing({10, 1})},
+        {"64 KiB in one piece", QByteArray(64 * 1024, '1'), false, Showing({10, 1}, false)},
+    };
+    for (const Row& row : rows) {
+        RealWindow::SetClipboardBytes(row.text);
+        window.Key(QStringLiteral("ctrl+v"));
+        if (!row.entered) {
+            window.Key(QStringLiteral("minus"));
+        }
+        EXPECT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf(row.after)), row.after), 0)
+            << row.what;
+    }
+}
+
+// The forms the clipboard's owner offers, once it answers a requestor. xclip
+// answers nobody while it hands a text over in pieces (it drops the request),
+// so the question is asked again until an answer comes.
+QString ClipboardTargets() {
+    constexpr int AskAgainMs = 1000;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"),
+                    {QStringLiteral("-o"), QStringLiteral("-selection"),
+                     QStringLiteral("clipboard"), QStringLiteral("-t"), QStringLiteral("TARGETS")});
+        if (xclip.waitForFinished(AskAgainMs)) {
+            return QString::fromUtf8(xclip.readAllStandardOutput());
+        }
+        xclip.kill();
+        xclip.waitForFinished();
+    } while (clock.elapsed() < RealWindow::PatientMs);
+    return {};
+}
+
+// 100 MB pasted by mistake is refused unread: the program's peak memory rises
+// by far less than the text, where reading it through the toolkit took in some
+// 300 MB. Keys are handled in the order typed, so the turned face shows that
+// the paste has been dealt with.
+TEST_F(Tour, AHundredMegabytePasteIsRefusedUnread) {
+    constexpr qsizetype HugeBytes = 100 * 1000 * 1000;
+    RealWindow::SetClipboardBytes(QByteArray(HugeBytes, '1'));
+    const long before = RealWindow::PeakResidentKiB(window.ProcessId());
+    ASSERT_GT(before, 0);
+
+    window.Key(QStringLiteral("ctrl+v"));
+    window.Key(QStringLiteral("minus"));
+    const DeviceState turned = Showing({}, false);
+    ASSERT_EQ(PixelsUnlike(window.WaitForPicture(PictureOf(turned)), turned), 0)
+        << "the paste changed the device, or the turning over never came";
+
+    // The owner is left serving the clipboard: the transfer was ended, not
+    // abandoned half way. Its answer comes after the transfer's end, so the
+    // peak is read after all of it.
+    EXPECT_TRUE(ClipboardTargets().contains(QStringLiteral("UTF8_STRING")))
+        << "the clipboard's owner no longer answers";
+    const long rise = RealWindow::PeakResidentKiB(window.ProcessId()) - before;
+    std::printf("peak memory rose by %ld KiB over the paste of %lld bytes and the turning over\n",
+                rise, static_cast<long long>(HugeBytes));
+    EXPECT_LE(rise, LargestRiseKiB) << "the paste was taken in";
 }
 
 // The window's name as the X server has it.
