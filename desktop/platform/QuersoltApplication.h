@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "KeyboardRepeat.h"
 #include "ScreenReaderKeys.h"
 
 #include <QApplication>
@@ -11,7 +12,8 @@
 // and release from the window system is first offered to a screen reader, which
 // may keep it as its own command (ScreenReaderKeys.h); the window gets the keys
 // the screen reader leaves, in the order typed, and the pointer's presses,
-// moves and releases in their places among them.
+// moves and releases in their places among them. A repeat of a held key comes
+// marked as one, also where the toolkit missed it (KeyboardRepeat.h).
 class QuersoltApplication : public QApplication {
 public:
     QuersoltApplication(int& argc, char** argv);
@@ -21,5 +23,6 @@ public:
     ScreenReaderKeys& KeysOfferedToScreenReader() { return screenReaderKeys_; }
 
 private:
+    KeyboardRepeat keyboardRepeat_;
     ScreenReaderKeys screenReaderKeys_;
 };

@@ -5,6 +5,7 @@
 #include "ScreenReaderKeys.h"
 
 #include "DeviceAccessibility.h"
+#include "KeyEventCopy.h"
 #include "X11ClipboardRead.h"
 
 #include <QDBusArgument>
@@ -125,15 +126,9 @@ DeviceEvent DeviceEventFor(const QKeyEvent& key) {
     return event;
 }
 
-// The same key as an event of the program's own: the toolkit's bridge lets it
-// pass, and the window handles it as it would the original.
+// The same key as an event of the program's own (KeyEventCopy.h).
 std::unique_ptr<QKeyEvent> OwnCopyOf(const QKeyEvent& key) {
-    auto own = std::make_unique<QKeyEvent>(
-        key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
-        key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count(), key.device());
-    own->setTimestamp(key.timestamp());
-    own->setAccepted(key.isAccepted());
-    return own;
+    return CopyOfKey(key, key.isAutoRepeat());
 }
 
 // The physical key, which its release shares with its press whatever the

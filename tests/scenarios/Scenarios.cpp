@@ -61,7 +61,8 @@ QPoint PointOf(const QJsonValue& value) {
 }
 
 ScenarioStep HeldStep(const QJsonObject& held) {
-    ScenarioStep step{ScenarioStep::Kind::Held};
+    ScenarioStep step;
+    step.kind = ScenarioStep::Kind::Held;
     step.key = KeyNamed(held.value(QLatin1String("key")).toString());
     step.at = PointOf(held.value(QLatin1String("between")));
     step.repeats = held.value(QLatin1String("repeats")).toInt();
@@ -73,7 +74,8 @@ ScenarioStep StepOf(const QJsonObject& written) {
     const QString kind = written.begin().key();
     const QJsonValue value = written.begin().value();
     const auto pointer = [&](Kind pointerKind) {
-        ScenarioStep step{pointerKind};
+        ScenarioStep step;
+        step.kind = pointerKind;
         step.at = PointOf(value);
         return step;
     };
