@@ -7,9 +7,11 @@
 // with the X server's own repeat and a click given meanwhile, a paste from the
 // X clipboard (put there by xclip) with Ctrl+V, "Automatik verwenden" clicked.
 // After every step the window must come to rest on the very picture the
-// device's core alone shows after the same input (tests/scenarios), and must
-// have beeped as often as the core refused. A scenario the window cannot be
+// device's core alone shows after the same input (tests/scenarios), must have
+// beeped as often as the core refused, and must tell a screen reader (read over
+// the accessibility bus) the core's description. A scenario the window cannot be
 // given is marked in the table, with the reason, and left to the core alone.
+#include "AccessibleDescription.h"
 #include "CheckBoxLook.h"
 #include "CorePlayer.h"
 #include "ExpectedPicture.h"
@@ -17,8 +19,10 @@
 #include "RealWindow.h"
 #include "Scenarios.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +126,7 @@ protected:
     void TickAutomatic(bool ticked);
     void Paste(const QString& text);
     void WaitForRest(const CoreShows& expected, const QString& after);
+    void WaitForDescription(const QString& expected, const QString& after);
 
     // At four times the pace: the frames and the outcome are the same at every
     // pace, and the rows' strokes and ripples take a quarter of the time.
@@ -132,6 +137,8 @@ protected:
             return fast;
         }()};
     std::optional<KeyboardWatch> keyboard;
+    // What a screen reader reads of the device.
+    AccessibleDescription description{QStringLiteral("Slide adder")};
     bool automatic = true; // "Automatik verwenden" is ticked at the start
 };
 
@@ -222,6 +229,23 @@ void ScenarioTour::WaitForRest(const CoreShows& expected, const QString& after) 
     }
     EXPECT_EQ(keyboard->Bells(), expected.refusals)
         << "after " << qPrintable(after) << ": beeps, where the core refused";
+    WaitForDescription(expected.description, after);
+}
+
+// The device at rest tells a screen reader what the core tells it.
+void ScenarioTour::WaitForDescription(const QString& expected, const QString& after) {
+    constexpr int PollMs = 20;
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<QString> now = description.Now();
+    while (now != expected && clock.elapsed() < RealWindow::PatientMs) {
+        QThread::msleep(PollMs);
+        now = description.Now();
+    }
+    ASSERT_TRUE(now.has_value()) << "after " << qPrintable(after)
+                                 << ": no screen reader's view of the device";
+    EXPECT_EQ(now->toStdString(), expected.toStdString())
+        << "after " << qPrintable(after) << ": the device's description";
 }
 
 // Every row of the table that X11 can give, step by step.

@@ -6,7 +6,9 @@
 # Runs a command on a desktop of its own, started here and stopped afterwards:
 #   on_desktop.sh DESKTOP COMMAND [ARGUMENTS...]
 # DESKTOP is one of bare, openbox, weston, mutter, sway, scaled-xft, scaled-env
-# (DesktopTour.cpp says what each is), xfwm4 (ImposedStatesTour.cpp), or orca:
+# (DesktopTour.cpp says what each is), xfwm4 (ImposedStatesTour.cpp),
+# accessible: bare with a session bus and the accessibility bus on, which the
+# test reads as a screen reader would (ScenarioTour.cpp), or orca:
 # openbox with the Orca screen reader listening, its speech written to the
 # debug file named by QUERSOLT_ORCA_LOG (ScreenReaderTour.cpp). The command finds the desktop's name in QUERSOLT_DESKTOP.
 set -euo pipefail
@@ -125,6 +127,15 @@ done
 
 case "$desktop" in
 bare | scaled-env) ;;
+accessible)
+    export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p "$HOME"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    start_session_bus
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' \
+        >/dev/null
+    ;;
 scaled-xft)
     printf 'Xft.dpi: 192\n' | xrdb -nocpp -merge
     ;;
