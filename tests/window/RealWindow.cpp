@@ -113,11 +113,26 @@ bool RealWindow::Start() {
     // (speed 1/4)"), first match; --sync waits until the window exists.
     const bool nested = !options_.compositorClass.isEmpty();
     const QString pattern = QStringLiteral("^%1( \\(.*\\))?$").arg(QString::fromLatin1(Title));
-    const QString found =
-        nested ? FindCompositorWindow()
-               : Xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                          QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern},
-                         PatientMs);
+    // xdotool's search gives up at once, finding nothing, when a window it
+    // looks at is destroyed meanwhile (a window manager's frame of a program
+    // that has just ended): it searches again until the window is there.
+    constexpr int SearchAgainMs = 50;
+    QElapsedTimer searching;
+    searching.start();
+    QString found;
+    for (;;) {
+        found = nested
+                    ? FindCompositorWindow()
+                    : Xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                               QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern},
+                              PatientMs);
+        const bool again = found.isEmpty() && !nested && searching.elapsed() < PatientMs &&
+                           process_.state() == QProcess::Running;
+        if (!again) {
+            break;
+        }
+        QThread::msleep(SearchAgainMs);
+    }
     windowId_ = found.section(QLatin1Char('\n'), 0, 0);
     if (windowId_.isEmpty()) {
         failure_ = QStringLiteral("no window %1 was mapped")
