@@ -20,7 +20,10 @@
 //   for afterwards (its script, the core's script, the WebAssembly) comes from
 //   the same cache, whatever build comes in meanwhile. The pins are kept in a
 //   cache too, as the browser may stop the worker between two requests.
-// - A build that is neither the newest nor pinned by an open page is deleted.
+// - When a new build comes in, and when a new worker starts, a build that is
+//   neither the newest nor pinned by an open page is deleted, with the pins of
+//   closed pages. (Not at every visit: the clean-up would keep the worker from
+//   the page's own requests while it opens.)
 //
 // The worker takes over at once when it changes (skipWaiting): the pins are
 // the same for every version of it. It takes no page that opened without it
@@ -43,17 +46,31 @@ function Address(file) {
 
 // The worker's own state: which build is the newest kept, and which build
 // each open page is pinned to. Each entry is a small text under an address of
-// its own that names no file of the page.
+// its own that names no file of the page. What this worker has read or
+// written is remembered, so that a page's requests wait on no cache but the
+// build's own.
+const remembered = new Map();
 function StateAddress(key) {
   return Address("quersolt-state/" + key);
 }
 async function ReadState(key) {
-  const entry = await caches.match(StateAddress(key), { cacheName: StateCache });
-  return entry ? entry.text() : null;
+  if (!remembered.has(key)) {
+    const entry = await caches.match(StateAddress(key), { cacheName: StateCache });
+    remembered.set(key, entry ? await entry.text() : null);
+  }
+  return remembered.get(key);
 }
 async function WriteState(key, value) {
+  if (remembered.get(key) === value) {
+    return;
+  }
+  remembered.set(key, value);
   const state = await caches.open(StateCache);
   await state.put(StateAddress(key), new Response(value));
+}
+async function ForgetState(state, entry, key) {
+  remembered.delete(key);
+  await state.delete(entry);
 }
 
 async function Hex(bytes) {
@@ -69,9 +86,14 @@ async function FetchBuildList() {
   return answer.json();
 }
 
+// The builds this worker knows to be kept whole.
+const kept = new Set();
 async function IsKept(build) {
-  return (await caches.match(Address(BuildList), { cacheName: BuildCachePrefix + build })) !==
-    undefined;
+  if (!kept.has(build) &&
+      (await caches.match(Address(BuildList), { cacheName: BuildCachePrefix + build }))) {
+    kept.add(build);
+  }
+  return kept.has(build);
 }
 
 // One file of the build, from the network, only if it is the file the list names.
@@ -99,6 +121,7 @@ async function KeepBuild(list) {
       await Promise.all(answers.map((answer, i) => cache.put(Address(files[i]), answer)));
       await cache.put(Address(BuildList), new Response(JSON.stringify(list),
                                                        { headers: { "Content-Type": "application/json" } }));
+      kept.add(list.build);
       return true;
     } catch (error) {
       console.warn("The page's build " + list.build + " could not be kept: " + error.message);
@@ -108,8 +131,9 @@ async function KeepBuild(list) {
 }
 
 // The build a navigation opens: the network's, once it is kept whole; else the
-// newest kept. Null when none is kept and the network has none either.
-async function BuildToOpen() {
+// newest kept. Null when none is kept and the network has none either. A new
+// build makes older ones unused but for the pages still open on them.
+async function BuildToOpen(event) {
   let list = null;
   try {
     list = await FetchBuildList();
@@ -117,7 +141,11 @@ async function BuildToOpen() {
     return ReadState(NewestBuild); // no network
   }
   if ((await IsKept(list.build)) || (await KeepBuild(list))) {
+    const newer = (await ReadState(NewestBuild)) !== list.build;
     await WriteState(NewestBuild, list.build);
+    if (newer) {
+      event.waitUntil(ForgetUnused());
+    }
     return list.build;
   }
   return ReadState(NewestBuild);
@@ -127,17 +155,16 @@ async function OpenPage(event) {
   const page = event.resultingClientId;
   opening.add(page);
   try {
-    const build = await BuildToOpen();
-    const kept = build &&
+    const build = await BuildToOpen(event);
+    const answer = build &&
       (await caches.match(Address(Page), { cacheName: BuildCachePrefix + build }));
-    if (!kept) {
+    if (!answer) {
       return fetch(event.request); // nothing kept: as if there were no worker
     }
     if (page) {
       await WriteState(PinPrefix + page, build);
     }
-    event.waitUntil(ForgetUnused());
-    return kept;
+    return answer;
   } finally {
     opening.delete(page);
   }
@@ -147,9 +174,9 @@ async function OpenPage(event) {
 // only when no build is kept that holds it.
 async function ServeFile(event) {
   const build = (await ReadState(PinPrefix + event.clientId)) || (await ReadState(NewestBuild));
-  const kept = build &&
+  const answer = build &&
     (await caches.match(event.request, { cacheName: BuildCachePrefix + build, ignoreSearch: true }));
-  return kept || fetch(event.request);
+  return answer || fetch(event.request);
 }
 
 // Drops the pins of closed pages, and every build that is neither the newest
@@ -166,13 +193,15 @@ async function ForgetUnused() {
     }
     const page = entry.url.slice(pinsAt.length);
     if (open.has(page) || opening.has(page)) {
-      used.add(await (await state.match(entry)).text());
+      used.add(await ReadState(PinPrefix + page));
     } else {
-      await state.delete(entry);
+      await ForgetState(state, entry, PinPrefix + page);
     }
   }
   for (const name of await caches.keys()) {
-    if (name.startsWith(BuildCachePrefix) && !used.has(name.slice(BuildCachePrefix.length))) {
+    const build = name.slice(BuildCachePrefix.length);
+    if (name.startsWith(BuildCachePrefix) && !used.has(build)) {
+      kept.delete(build);
       await caches.delete(name);
     }
   }
