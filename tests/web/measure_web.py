@@ -148,7 +148,7 @@ def main():
     size = gzip_size(files)
     desktop = binary.stat().st_size
     desktop_gz = gzip_size([binary])
-    rows.append(("what the page transfers, gzip -9 (" + ", ".join(
+    rows.append(("what the page transfers, gzip -9, every file of the folder (" + ", ".join(
                      f.relative_to(page).as_posix() for f in files) + ")",
                  f"{size / 1024:.0f} KiB",
                  f"desktop binary {desktop / 1024:.0f} KiB, gzip -9 {desktop_gz / 1024:.0f} KiB",

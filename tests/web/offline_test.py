@@ -6,11 +6,12 @@
 one visit it opens and works with the server gone; the next visit after a new
 build runs the new build whole, and a host holding files of two builds (a copy
 half done) never gets a page to run them together; Chromium finds the page
-installable, in a window of its own.
+installable, its manifest asking for a window of its own.
 
-Which build each part of a running page came from, each says itself: the HTML
-in a meta element, the core's script in Module.build, the WebAssembly through
-web_build(); stamp_build.py writes the build's name into all three."""
+Which build the HTML, the core's script and the WebAssembly of a running page
+came from, each says itself: the HTML in a meta element, the core's script in
+Module.build, the WebAssembly through web_build(); stamp_build.py writes the
+build's name into all three."""
 
 import argparse
 import json
@@ -128,7 +129,7 @@ class OfflineTest(unittest.TestCase):
             Page(self.driver, address)
             self.assert_runs_build(first)
 
-    def test_chromium_finds_it_installable_in_a_window_of_its_own(self):
+    def test_chromium_finds_it_installable_as_an_application_of_its_own(self):
         with support.serving(self.folder) as address:
             self.visit(address)
             errors = self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
