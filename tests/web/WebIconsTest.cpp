@@ -4,8 +4,8 @@
 // The web page's icons kept in web/icons/ are what the program's icon code
 // draws now, pixel for pixel: a changed star that was not written again
 // (scripts/web_icons.sh) fails here.
-#include "ProgramIcon.h"
 #include "WebIcons.h"
+#include "ProgramIcon.h"
 
 #include <QFile>
 #include <QImage>
@@ -30,7 +30,8 @@ TEST(WebIcons, KeptFilesAreWhatTheIconCodeDraws) {
             EXPECT_EQ(kept, icon.text);
             continue;
         }
-        const QImage keptPicture = QImage::fromData(kept, "PNG").convertToFormat(QImage::Format_ARGB32);
+        const QImage keptPicture =
+            QImage::fromData(kept, "PNG").convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(keptPicture, icon.picture.convertToFormat(QImage::Format_ARGB32));
     }
 }
@@ -46,7 +47,8 @@ TEST(WebIcons, MaskableIconIsOpaqueWithTheStarInsideTheSafeZone) {
             const double dx = x + 0.5 - Size / 2.0;
             const double dy = y + 0.5 - Size / 2.0;
             if (dx * dx + dy * dy > safeRadius * safeRadius) {
-                ASSERT_EQ(icon.pixel(x, y), ground) << "star outside the safe zone at " << x << "," << y;
+                ASSERT_EQ(icon.pixel(x, y), ground)
+                    << "star outside the safe zone at " << x << "," << y;
             }
         }
     }
