@@ -8,7 +8,9 @@
 #   setup.sh package  that, and what making its Debian package needs
 #   setup.sh web      what building the web page and serving it needs
 #   setup.sh fuzz     what building and running the fuzzer of the device's core needs
-#   setup.sh [test]   all that, and what the tests, benchmarks and package checks need
+#   setup.sh [test]   all that, and what the tests, benchmarks and package checks need,
+#                     with the npm packages the web page's tests run (tests/web/audit)
+#   setup.sh lighthouse  the npm packages scripts/measure_web.sh runs (tests/web/lighthouse)
 # Nothing is installed when every package is already present, so a second run
 # costs one dpkg query per package. While another program holds the package manager's lock
 # (an unattended upgrade on a freshly booted machine, say), apt waits for it.
@@ -16,8 +18,8 @@ set -euo pipefail
 
 purpose="${1:-test}"
 case "$purpose" in
-run | package | web | fuzz | test) ;;
-*) echo "usage: $0 [run|package|web|fuzz|test]" >&2; exit 2 ;;
+run | package | web | fuzz | test | lighthouse) ;;
+*) echo "usage: $0 [run|package|web|fuzz|test|lighthouse]" >&2; exit 2 ;;
 esac
 
 # One list, by purpose: the first group serves running the program, the second
@@ -105,6 +107,7 @@ case "$purpose" in
 package) packages+=("${package_packages[@]}") ;;
 web) packages=("${web_packages[@]}") ;;
 fuzz) packages=("${fuzz_packages[@]}") ;;
+lighthouse) packages=() ;;
 test) packages+=("${package_packages[@]}" "${web_packages[@]}" "${fuzz_packages[@]}" "${test_packages[@]}") ;;
 esac
 
@@ -114,8 +117,31 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
+# The page's tests install axe-core, and its measurement Lighthouse, with npm: Debian's, unless a node of
+# another origin (NodeSource's, say, which brings its own npm) is there.
+if [[ $purpose == test || $purpose == lighthouse ]] && ! command -v npm >/dev/null; then
+    missing+=(npm)
+fi
+
+# The npm packages of a folder, at the versions its lockfile names; nothing is
+# fetched while what is installed already answers to its package.json.
+install_node_modules() {
+    local folder="$1"
+    if ! npm ls --prefix "$folder" --all >/dev/null 2>&1; then
+        npm ci --prefix "$folder" --no-audit --no-fund
+    fi
+}
+install_test_node_modules() {
+    local tests
+    tests="$(dirname "${BASH_SOURCE[0]}")/../tests/web"
+    case "$purpose" in
+    test) install_node_modules "$tests/audit" ;;
+    lighthouse) install_node_modules "$tests/lighthouse" ;;
+    esac
+}
 
 if ((${#missing[@]} == 0)); then
+    install_test_node_modules
     exit 0
 fi
 
@@ -135,3 +161,4 @@ lock_files=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lo
 apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o "DPkg::Lock::Timeout=$lock_wait")
 "${apt[@]}" update -qq
 "${apt[@]}" install -y -qq "${missing[@]}"
+install_test_node_modules

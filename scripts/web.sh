@@ -51,6 +51,7 @@ import functools, http.server, sys
 page, port = sys.argv[1], int(sys.argv[2])
 handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=page)
 handler.func.extensions_map[".wasm"] = "application/wasm"
+handler.func.extensions_map[".webmanifest"] = "application/manifest+json"
 with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
     print(f"Serving {page} at http://127.0.0.1:{port}/ (Ctrl+C stops)", flush=True)
     try:

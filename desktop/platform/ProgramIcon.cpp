@@ -21,6 +21,12 @@ const QColor DarkOrange(196, 90, 0); // the rim, so the star stands out on light
 constexpr double RimWidth = 2.0;
 constexpr double CentreDrop = 2.5; // the star's points reach lower than its top
 
+const QColor MaskableGround(255, 255, 255); // the web page's own ground
+// The share of a maskable icon's width that the home screen always keeps: the
+// circle of this diameter around its centre.
+constexpr double MaskableSafeZone = 0.8;
+constexpr double SmoothedEdge = 1.0; // how far, in pixels, smoothing shades past an edge
+
 // The star in the 64-unit square every icon size is drawn from.
 QPolygonF Star() {
     const QPointF centre(IconSize / 2.0, IconSize / 2.0 + CentreDrop);
@@ -50,6 +56,14 @@ QImage ToPalette(const QImage& drawing) {
     return icon;
 }
 
+// The star with smooth edges, in the painter's 64-unit square.
+void PaintSmoothStar(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(DarkOrange, RimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Orange);
+    painter.drawPolygon(Star());
+}
+
 } // namespace
 
 QImage DrawProgramIcon() {
@@ -69,11 +83,25 @@ QImage DrawThemeIcon(int size) {
     QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.scale(size / double(IconSize), size / double(IconSize));
-    painter.setPen(QPen(DarkOrange, RimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Orange);
-    painter.drawPolygon(Star());
+    PaintSmoothStar(painter);
+    painter.end();
+    return icon;
+}
+
+QImage DrawMaskableIcon(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(MaskableGround);
+    QPainter painter(&icon);
+    // The star's points and rim lie within a circle of OuterRadius + half the
+    // rim around its centre, which goes to the square's centre and fills the
+    // safe zone's circle, their smoothed edge included.
+    const double reach = OuterRadius + RimWidth / 2;
+    const double scale = (MaskableSafeZone * size / 2 - SmoothedEdge) / reach;
+    painter.translate(size / 2.0, size / 2.0);
+    painter.scale(scale, scale);
+    painter.translate(-IconSize / 2.0, -(IconSize / 2.0 + CentreDrop));
+    PaintSmoothStar(painter);
     painter.end();
     return icon;
 }

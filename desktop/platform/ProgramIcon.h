@@ -14,5 +14,9 @@ QImage DrawProgramIcon();
 // The same star for a desktop's icon theme, at any size, with smooth edges: the
 // geometry is the window icon's, scaled.
 QImage DrawThemeIcon(int size);
+// The same star on an opaque white square, small enough to stay whole inside
+// the circle of 80 % of the square's width that a home screen keeps of a
+// "maskable" icon whatever shape it cuts the square to.
+QImage DrawMaskableIcon(int size);
 // The same star as a scalable drawing (SVG).
 QString ProgramIconSvg();

@@ -13,11 +13,17 @@ the same run (scripts/measure_web.sh):
   for as long; and the tasks longer than 50 ms (the browser's long tasks)
   meanwhile, beside the strip's;
 - what the page transfers, compressed with gzip -9, against the desktop
-  program's binary, as built and compressed alike."""
+  program's binary, as built and compressed alike;
+- and Lighthouse's four scores (performance, accessibility, best practices,
+  SEO) in its mobile setting, on the page served from this machine, in
+  Debian's Chromium."""
 
 import gzip
+import json
+import os
 import pathlib
 import statistics
+import subprocess
 import sys
 import time
 
@@ -80,12 +86,34 @@ def strip_share(driver, address, seconds):
     return share, long_tasks(driver)
 
 
+# Lighthouse's own Chromium: headless, and what a machine with no graphics and
+# no sandbox for it needs, as for the tests (page_support.py).
+LIGHTHOUSE_CHROMIUM_FLAGS = ("--headless=new --no-sandbox --disable-gpu --disable-dev-shm-usage"
+                             " --no-first-run --disable-background-networking")
+LIGHTHOUSE_CATEGORIES = ("performance", "accessibility", "best-practices", "seo")
+
+
+def lighthouse_scores(lighthouse, address):
+    """Lighthouse's scores, 0 to 1, in its mobile setting (its default)."""
+    report = subprocess.run(
+        [lighthouse, address, "--output=json", "--output-path=stdout", "--quiet",
+         f"--chrome-flags={LIGHTHOUSE_CHROMIUM_FLAGS}",
+         "--only-categories=" + ",".join(LIGHTHOUSE_CATEGORIES)],
+        env={**os.environ, "CHROME_PATH": support.CHROMIUM},
+        check=True, capture_output=True, text=True).stdout
+    categories = json.loads(report)["categories"]
+    below = [(audit["id"], audit["score"]) for audit in json.loads(report)["audits"].values()
+             if audit.get("score") is not None and audit["score"] < 1
+             and audit.get("scoreDisplayMode") in ("binary", "numeric", "metricSavings")]
+    return {name: categories[name]["score"] for name in LIGHTHOUSE_CATEGORIES}, below
+
+
 def gzip_size(paths):
     return sum(len(gzip.compress(pathlib.Path(p).read_bytes(), 9)) for p in paths)
 
 
 def main():
-    tree, binary = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    tree, binary, lighthouse = (pathlib.Path(argument) for argument in sys.argv[1:4])
     page, anchors = tree / "page", tree / "anchors"
     built = (page / "quersolt-core.wasm").exists()
     rows = []
@@ -115,11 +143,13 @@ def main():
                      f"{ripple_long}" if ripple_long is not None else "(no core)",
                      f"strip, {strip_long}", ""))
         errors = support.console_errors(driver)
-    files = sorted(page.iterdir())
+        scores, below = lighthouse_scores(lighthouse, address + "page/") if built else ({}, [])
+    files = sorted(path for path in page.rglob("*") if path.is_file())
     size = gzip_size(files)
     desktop = binary.stat().st_size
     desktop_gz = gzip_size([binary])
-    rows.append(("what the page transfers, gzip -9 (" + ", ".join(f.name for f in files) + ")",
+    rows.append(("what the page transfers, gzip -9, every file of the folder (" + ", ".join(
+                     f.relative_to(page).as_posix() for f in files) + ")",
                  f"{size / 1024:.0f} KiB",
                  f"desktop binary {desktop / 1024:.0f} KiB, gzip -9 {desktop_gz / 1024:.0f} KiB",
                  f"{size / desktop_gz:.2f} x"))
@@ -127,6 +157,13 @@ def main():
     print("|---|---|---|---|")
     for row in rows:
         print("| " + " | ".join(row) + " |")
+    print()
+    print("| Lighthouse, mobile | " + " | ".join(LIGHTHOUSE_CATEGORIES) + " |")
+    print("|---|" + "---|" * len(LIGHTHOUSE_CATEGORIES))
+    print("| score | " + " | ".join(f"{scores.get(name, 0):.2f}" for name in LIGHTHOUSE_CATEGORIES)
+          + " |")
+    for audit, score in below:
+        print(f"below 1: {audit} ({score})")
     if errors:
         print("console errors:", *errors, sep="\n", file=sys.stderr)
         return 1

@@ -171,8 +171,7 @@ class FailureTest(unittest.TestCase):
     def broken_page(self, break_it):
         folder = pathlib.Path(tempfile.mkdtemp(prefix="quersolt-page-"))
         self.addCleanup(shutil.rmtree, folder, True)
-        for file in page_folder().iterdir():
-            shutil.copy(file, folder)
+        shutil.copytree(page_folder(), folder, dirs_exist_ok=True)
         break_it(folder)
         return folder
 

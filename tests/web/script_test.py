@@ -35,8 +35,8 @@ class ScriptPage(unittest.TestCase):
     def setUp(self):
         folder = pathlib.Path(tempfile.mkdtemp(prefix="quersolt-script-"))
         self.addCleanup(shutil.rmtree, folder, True)
-        for name in ("index.html", "quersolt.js"):
-            shutil.copy(PAGE / name, folder)
+        # The page as built, with the stand-in for the core's script.
+        shutil.copytree(PAGE, folder, dirs_exist_ok=True)
         shutil.copy(HERE / "standin" / "quersolt-core.js", folder)
         self.folder = folder
 
