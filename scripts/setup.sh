@@ -8,7 +8,8 @@
 #   setup.sh package  that, and what making its Debian package needs
 #   setup.sh web      what building the web page and serving it needs
 #   setup.sh fuzz     what building and running the fuzzer of the device's core needs
-#   setup.sh [test]   all that, and what the tests, benchmarks and package checks need
+#   setup.sh [test]   all that, and what the tests, benchmarks and package checks need,
+#                     the node modules of the page's tests too (node_modules.sh)
 # Nothing is installed when every package is already present, so a second run
 # costs one dpkg query per package. While another program holds the package manager's lock
 # (an unattended upgrade on a freshly booted machine, say), apt waits for it.
@@ -75,6 +76,10 @@ test_packages=(
     # the web page's tests: a headless browser, its driver, and the Python
     # binding that drives it
     chromium chromium-driver python3-selenium
+    # and the page's scenarios in the other engines: Firefox ESR, driven by
+    # puppeteer-core on node (scripts/node_modules.sh installs it), and
+    # WebKitGTK's WebDriver server with its browser, on Xvfb (below)
+    firefox-esr nodejs webkit2gtk-driver
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # the real-window tests: a virtual X server, a way to click in it, and Xlib
@@ -100,6 +105,12 @@ test_packages=(
     python3
 )
 
+# npm, unless the node installed brings its own (NodeSource's nodejs does,
+# and Debian's npm cannot be installed beside it).
+if [[ $purpose == test ]] && ! command -v npm >/dev/null; then
+    test_packages+=(npm)
+fi
+
 packages=("${run_packages[@]}")
 case "$purpose" in
 package) packages+=("${package_packages[@]}") ;;
@@ -115,7 +126,15 @@ for package in "${packages[@]}"; do
     fi
 done
 
+# The tests' node modules, once node is there.
+install_node_modules() {
+    if [[ $purpose == test ]]; then
+        "$(dirname "${BASH_SOURCE[0]}")/node_modules.sh"
+    fi
+}
+
 if ((${#missing[@]} == 0)); then
+    install_node_modules
     exit 0
 fi
 
@@ -135,3 +154,4 @@ lock_files=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lo
 apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o "DPkg::Lock::Timeout=$lock_wait")
 "${apt[@]}" update -qq
 "${apt[@]}" install -y -qq "${missing[@]}"
+install_node_modules
