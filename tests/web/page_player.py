@@ -17,11 +17,12 @@ RESTING_AFTER = ("return window.QuersoltPage.InputsTaken() > arguments[0] &&"
                  " !window.QuersoltPage.Busy()")
 READY = ("return document.body.dataset.state === 'ready' &&"
          " window.QuersoltPage.PicturesShown() > 0")
+# The text goes into the event's own clipboard data: Firefox gives the event
+# an empty copy of the data it is made with.
 PASTE = """
-    const data = new DataTransfer();
-    data.setData("text/plain", arguments[0]);
-    document.getElementById("device").dispatchEvent(
-        new ClipboardEvent("paste", {clipboardData: data, bubbles: true}));"""
+    const paste = new ClipboardEvent("paste", {clipboardData: new DataTransfer(), bubbles: true});
+    paste.clipboardData.setData("text/plain", arguments[0]);
+    document.getElementById("device").dispatchEvent(paste);"""
 KEY_EVENTS = """
     for (const [key, repeat, ctrl] of arguments[0]) {
         document.getElementById("device").dispatchEvent(new KeyboardEvent("keydown",
