@@ -155,8 +155,13 @@ def firefox(node_modules):
     try:
         yield Firefox(process)
     finally:
+        # The driver closes the browser once its input ends.
         process.stdin.close()
-        process.wait()
+        try:
+            process.wait(support.WAIT_SECONDS)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 @contextlib.contextmanager
