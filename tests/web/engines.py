@@ -108,7 +108,7 @@ class WebKit(SeleniumEngine):
 
     def console_errors(self, allowed=()):
         return [text for text in self.script(KEPT_ERRORS)
-                if not any(part in text for part in allowed)]
+                if not any(known in text for known in allowed)]
 
 
 class Firefox:
@@ -145,7 +145,7 @@ class Firefox:
 
     def console_errors(self, allowed=()):
         return [text for text in self.ask({"errors": True})
-                if not any(part in text for part in allowed)]
+                if not any(known in text for known in allowed)]
 
 
 @contextlib.contextmanager
