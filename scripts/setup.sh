@@ -9,7 +9,8 @@
 #   setup.sh web      what building the web page and serving it needs
 #   setup.sh fuzz     what building and running the fuzzer of the device's core needs
 #   setup.sh [test]   all that, and what the tests, benchmarks and package checks need,
-#                     with the npm packages the web page's tests run (tests/web/audit)
+#                     with the npm packages the web page's tests run (tests/web/audit,
+#                     tests/web/firefox)
 #   setup.sh lighthouse  the npm packages scripts/measure_web.sh runs (tests/web/lighthouse)
 # Nothing is installed when every package is already present, so a second run
 # costs one dpkg query per package. While another program holds the package manager's lock
@@ -77,6 +78,10 @@ test_packages=(
     # the web page's tests: a headless browser, its driver, and the Python
     # binding that drives it
     chromium chromium-driver python3-selenium
+    # and the page's scenarios in the other engines: Firefox ESR, driven by
+    # puppeteer-core on node (installed with npm below), and
+    # WebKitGTK's WebDriver server with its browser, on Xvfb (below)
+    firefox-esr nodejs webkit2gtk-driver
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # the real-window tests: a virtual X server, a way to click in it, and Xlib
@@ -128,14 +133,17 @@ fi
 install_node_modules() {
     local folder="$1"
     if ! npm ls --prefix "$folder" --all >/dev/null 2>&1; then
-        npm ci --prefix "$folder" --no-audit --no-fund
+        npm ci --prefix "$folder" --ignore-scripts --no-audit --no-fund
     fi
 }
 install_test_node_modules() {
     local tests
     tests="$(dirname "${BASH_SOURCE[0]}")/../tests/web"
     case "$purpose" in
-    test) install_node_modules "$tests/audit" ;;
+    test)
+        install_node_modules "$tests/audit"
+        install_node_modules "$tests/firefox"
+        ;;
     lighthouse) install_node_modules "$tests/lighthouse" ;;
     esac
 }

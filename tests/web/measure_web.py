@@ -28,7 +28,8 @@ import sys
 import time
 
 import page_support as support
-from page_test import Page
+from page_player import Page
+from engines import Chromium
 
 RUNS = 7
 
@@ -60,7 +61,7 @@ def long_tasks(driver):
 def ripple_share(driver, address):
     """Busy share of the main thread during an eight-column ripple, its length,
     and the long tasks meanwhile."""
-    page = Page(driver, address)
+    page = Page(Chromium(driver), address)
     page.step({"paste": "FFFFFFFF"})
     watch_long_tasks(driver)
     driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})

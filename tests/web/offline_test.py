@@ -92,10 +92,10 @@ class OfflineTest(unittest.TestCase):
     def test_opens_and_works_with_no_network(self):
         with support.serving(self.folder) as address:
             self.visit(address)
-            online = support.canvas_bytes(self.driver)
+            online = support.canvas_bytes(self.driver.execute_script)
         # The server is gone: the page comes from what the worker kept.
         page = Page(self.driver, address)
-        self.assertEqual(support.canvas_bytes(self.driver), online)
+        self.assertEqual(support.canvas_bytes(self.driver.execute_script), online)
         page.step({"click": DIGIT_FIVE})
         self.assertEqual(page.description(), AFTER_FIVE)
         self.assert_runs_build(self.folder)

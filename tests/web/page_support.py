@@ -5,6 +5,7 @@
 static files on 127.0.0.1, headless Chromium driven by chromedriver, and the
 browser's console, read after each test."""
 
+import base64
 import contextlib
 import functools
 import http.server
@@ -75,9 +76,10 @@ def emulate_screen(driver, width, height, ratio, mobile=True):
                             "mobile": mobile})
 
 
-def wait_until(driver, condition, what):
-    """Waits for a fresh sign; fails naming `what` when it never comes."""
-    return WebDriverWait(driver, WAIT_SECONDS, poll_frequency=0.05).until(
+def wait_until(driver, condition, what, seconds=WAIT_SECONDS):
+    """Waits for a fresh sign; fails naming `what` when it never comes. The
+    driver may be any object `condition` is asked about."""
+    return WebDriverWait(driver, seconds, poll_frequency=0.05).until(
         condition, message=f"waited in vain for {what}")
 
 
@@ -88,10 +90,11 @@ def console_errors(driver, allowed=()):
             and not any(text in entry["message"] for text in allowed)]
 
 
-def canvas_bytes(driver):
-    """The device canvas's pixels, red, green, blue, alpha, row by row."""
-    import base64
-    encoded = driver.execute_script("""
+def canvas_bytes(run_script):
+    """The device canvas's pixels, red, green, blue, alpha, row by row, read
+    through `run_script` (a selenium driver's execute_script, an engine's
+    script)."""
+    encoded = run_script("""
         const canvas = document.getElementById("device");
         const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
         let text = "";
@@ -101,6 +104,17 @@ def canvas_bytes(driver):
         return [canvas.width, canvas.height, btoa(text)];
     """)
     return encoded[0], encoded[1], base64.b64decode(encoded[2])
+
+
+def pixels_unlike(got, want, width):
+    """How many pixels differ, and the first one's place."""
+    count, first = 0, None
+    for i in range(0, min(len(got), len(want)), 4):
+        if got[i:i + 4] != want[i:i + 4]:
+            count += 1
+            if first is None:
+                first = ((i // 4) % width, (i // 4) // width)
+    return count, first
 
 
 def accessible_node(driver, name):

@@ -2,148 +2,32 @@
 # SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The web page in headless Chromium: its picture against the desktop
-program's after the same input, byte for byte; its controls and what it tells
-a screen reader; its keys and title; the order of input during animations; a
-refused paste; a page whose WebAssembly cannot load. Every test fails on an
-error in the browser's console."""
+"""The web page in headless Chromium: its picture at pixel ratios 2, 3 and 1.5
+as blocks of the core's; its controls and what it tells a screen reader; its
+keys and title; the order of input during animations; a refused paste; a page
+whose WebAssembly cannot load. Every test fails on an error in the browser's
+console. (The scenarios, in every engine: scenario_test.py.)"""
 
 import argparse
 import contextlib
-import json
 import pathlib
 import shutil
 import sys
 import tempfile
 import unittest
 
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 
+import engines
 import page_support as support
+from page_player import Page
 
 WIDTH, HEIGHT = 474, 672
-TREE = PICTURES = SCENARIOS = None
+TREE = PICTURES = None
 
 
 def page_folder():
     return TREE / "page"
-
-
-def pasted_text(text):
-    # Stand for a text longer than any paste takes, and one longer than any
-    # paste reads (as the desktop's tool).
-    return {"LONG": "1" * 1025, "HUGE": "1" * (1024 * 1024)}.get(text, text)
-
-
-class Page:
-    """The page loaded in a browser, and the input a person gives it."""
-
-    def __init__(self, driver, address):
-        self.driver = driver
-        # Whether presses and moves come from a finger (a scenario whose
-        # touch the browser cancels) rather than the mouse.
-        self.by_touch = False
-        driver.get(address)
-        support.wait_until(driver, lambda d: d.execute_script(
-            "return document.body.dataset.state === 'ready' &&"
-            " window.QuersoltPage.PicturesShown() > 0"), "the first picture")
-
-    def taken(self):
-        return self.driver.execute_script("return window.QuersoltPage.InputsTaken()")
-
-    def settle(self, before):
-        """Waits until the input given since `before` has been taken and the
-        device has come to rest."""
-        support.wait_until(self.driver, lambda d: d.execute_script(
-            "return window.QuersoltPage.InputsTaken() > arguments[0] &&"
-            " !window.QuersoltPage.Busy()", before), "the device to take the input and rest")
-
-    def pointer(self, *moves):
-        actions = ActionBuilder(self.driver, duration=0)
-        for kind, x, y in moves:
-            actions.pointer_action.move_to_location(x, y)
-            if kind == "press":
-                actions.pointer_action.pointer_down()
-            elif kind == "release":
-                actions.pointer_action.pointer_up()
-        actions.perform()
-
-    def paste(self, text):
-        self.driver.execute_script("""
-            const data = new DataTransfer();
-            data.setData("text/plain", arguments[0]);
-            document.getElementById("device").dispatchEvent(
-                new ClipboardEvent("paste", {clipboardData: data, bubbles: true}));
-        """, pasted_text(text))
-
-    def key(self, key):
-        self.driver.find_element(By.ID, "device").send_keys(key)
-
-    def key_events(self, *events):
-        """Key presses as the browser fires them: (key, repeat, ctrl) each."""
-        self.driver.execute_script("""
-            for (const [key, repeat, ctrl] of arguments[0]) {
-                document.getElementById("device").dispatchEvent(new KeyboardEvent("keydown",
-                    {key: key, repeat: repeat, ctrlKey: ctrl, bubbles: true, cancelable: true}));
-            }""", [list(event) for event in events])
-
-    def touch(self, kind, x=0, y=0):
-        """A finger on the device, through the browser's own touch input: the
-        browser makes its pointer events, and its pointercancel of a cancelled
-        touch."""
-        points = [] if kind in ("touchEnd", "touchCancel") else [{"x": x, "y": y}]
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                    {"type": kind, "touchPoints": points})
-
-    def step(self, step):
-        (kind, value), = step.items()
-        before = self.taken()
-        if kind == "click":
-            self.pointer(("press", *value), ("release", *value))
-        elif kind == "press" and self.by_touch:
-            self.touch("touchStart", *value)
-        elif kind == "move" and self.by_touch:
-            self.touch("touchMove", *value)
-        elif kind == "cancel":
-            self.touch("touchCancel")
-        elif kind in ("press", "move", "release"):
-            self.pointer((kind, *value))
-        elif kind == "key":
-            self.key_events((value, False, False))
-        elif kind == "ctrl_key":
-            # None of the device's: nothing is taken, and the step after it
-            # shows that nothing came of it.
-            self.key_events((value, False, True))
-            return
-        elif kind == "held":
-            self.key_events((value["key"], False, False))
-            self.pointer(("press", *value["between"]), ("release", *value["between"]))
-            self.key_events(*[(value["key"], True, False)] * value["repeats"])
-        elif kind == "paste":
-            self.paste(value)
-        elif kind == "automatic":
-            box = self.driver.find_element(By.ID, "automatic")
-            if box.is_selected() != value:
-                box.click()
-        else:
-            raise ValueError(f"unknown step {kind}")
-        self.settle(before)
-
-    def description(self):
-        node = support.accessible_node(self.driver, "Slide adder")
-        return node["description"] if node else None
-
-
-def pixels_unlike(got, want, width):
-    """How many pixels differ, and the first one's place."""
-    count, first = 0, None
-    for i in range(0, min(len(got), len(want)), 4):
-        if got[i:i + 4] != want[i:i + 4]:
-            count += 1
-            if first is None:
-                first = ((i // 4) % width, (i // 4) // width)
-    return count, first
 
 
 class PageTest(unittest.TestCase):
@@ -152,6 +36,7 @@ class PageTest(unittest.TestCase):
     def setUp(self):
         self.stack = contextlib.ExitStack()
         self.driver = self.stack.enter_context(support.chromium())
+        self.engine = engines.Chromium(self.driver)
         self.address = self.stack.enter_context(support.serving(page_folder()))
 
     def tearDown(self):
@@ -162,7 +47,7 @@ class PageTest(unittest.TestCase):
             self.stack.close()
 
     def load(self):
-        return Page(self.driver, self.address)
+        return Page(self.engine, self.address)
 
 
 class FailureTest(unittest.TestCase):
@@ -195,21 +80,6 @@ class FailureTest(unittest.TestCase):
 
 
 class DeviceTest(PageTest):
-    def test_pictures_equal_the_desktops_after_the_same_input(self):
-        scenarios = json.loads(SCENARIOS.read_text())["scenarios"]
-        for name, steps in scenarios.items():
-            with self.subTest(scenario=name):
-                page = self.load()
-                page.by_touch = any("cancel" in step for step in steps)
-                for step in steps:
-                    page.step(step)
-                width, height, got = support.canvas_bytes(self.driver)
-                self.assertEqual((width, height), (WIDTH, HEIGHT))
-                want = (PICTURES / f"{name}.rgba").read_bytes()
-                count, first = pixels_unlike(got, want, WIDTH)
-                self.assertEqual(count, 0, f"{name}: {count} pixels differ, the first at {first}")
-                self.assertEqual(page.description(), (PICTURES / f"{name}.txt").read_text())
-
     def test_controls_and_device_as_a_screen_reader_meets_them(self):
         page = self.load()
         box = support.accessible_node(self.driver, "Automatik verwenden")
@@ -223,11 +93,11 @@ class DeviceTest(PageTest):
         self.assertEqual(page.description(), "Addition, 293A")
 
     def test_pace_keys_show_in_the_title(self):
-        page = self.load()
+        self.load()
         for key, title in (("[", "Tavimor-Quersolt (speed 1/2)"),
                            ("]", "Tavimor-Quersolt"),
                            ("]", "Tavimor-Quersolt (speed 2)")):
-            page.key(key)
+            self.driver.find_element(By.ID, "device").send_keys(key)
             support.wait_until(self.driver, lambda d: d.title == title, title)
 
     def test_input_during_a_clearing_waits_for_it(self):
@@ -283,27 +153,26 @@ class DeviceTest(PageTest):
         want = (PICTURES / "start.rgba").read_bytes()
         for scale, factor in ((2, 2), (1.5, 1), (3, 3)):
             with self.subTest(scale=scale), support.chromium(scale) as driver:
-                Page(driver, self.address)
-                width, height, got = support.canvas_bytes(driver)
+                Page(engines.Chromium(driver), self.address)
+                width, height, got = support.canvas_bytes(driver.execute_script)
                 self.assertEqual((width, height), (WIDTH * factor, HEIGHT * factor))
                 blocks = bytearray()
                 for y in range(HEIGHT):
                     row = b"".join(want[4 * (y * WIDTH + x):4 * (y * WIDTH + x) + 4] * factor
                                    for x in range(WIDTH))
                     blocks += row * factor
-                count, first = pixels_unlike(got, bytes(blocks), WIDTH * factor)
+                count, first = support.pixels_unlike(got, bytes(blocks), WIDTH * factor)
                 self.assertEqual(count, 0, f"at {scale}: {count} pixels differ, first at {first}")
                 self.assertEqual(support.console_errors(driver), [])
 
 
 def main():
-    global TREE, PICTURES, SCENARIOS
+    global TREE, PICTURES
     parser = argparse.ArgumentParser()
     parser.add_argument("--tree", type=pathlib.Path, required=True)
     parser.add_argument("--pictures", type=pathlib.Path, required=True)
-    parser.add_argument("--scenarios", type=pathlib.Path, required=True)
     arguments, rest = parser.parse_known_args()
-    TREE, PICTURES, SCENARIOS = arguments.tree, arguments.pictures, arguments.scenarios
+    TREE, PICTURES = arguments.tree, arguments.pictures
     missing = [name for name in ("index.html", "quersolt-core.wasm")
                if not (page_folder() / name).exists()]
     if missing:

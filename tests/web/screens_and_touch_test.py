@@ -74,7 +74,7 @@ class ScreensAndTouchTest(script_test.ScriptPage):
                 self.assertAlmostEqual(layout["panelWidth"], layout["width"], delta=0.5)
                 self.assertAlmostEqual(layout["panelHeight"], PANEL * factor / ratio, delta=0.5)
                 self.assertFits(layout, fits)
-                canvas_width, canvas_height, pixels = support.canvas_bytes(driver)
+                canvas_width, canvas_height, pixels = support.canvas_bytes(driver.execute_script)
                 self.assertEqual((canvas_width, canvas_height), (WIDTH * factor, HEIGHT * factor))
                 self.assertBlocks(pixels, canvas_width, factor)
 
@@ -86,7 +86,7 @@ class ScreensAndTouchTest(script_test.ScriptPage):
                 "return document.getElementById('device').width") == WIDTH * factor,
                 f"the canvas at factor {factor} after turning the screen to {width} x {height}")
             self.assertFits(self.layout(driver), True)
-            _, _, pixels = support.canvas_bytes(driver)
+            _, _, pixels = support.canvas_bytes(driver.execute_script)
             self.assertBlocks(pixels, WIDTH * factor, factor)
 
     def touches(self, driver, *events):

@@ -87,7 +87,7 @@ class ScriptTest(ScriptPage):
         for scale, factor, css_width in ((1, 1, 474), (2, 2, 474), (3, 3, 474), (1.5, 1, 316)):
             with self.subTest(scale=scale):
                 driver = self.open(scale)
-                width, height, pixels = support.canvas_bytes(driver)
+                width, height, pixels = support.canvas_bytes(driver.execute_script)
                 self.assertEqual((width, height), (474 * factor, 672 * factor))
                 box = driver.execute_script(
                     "return document.getElementById('device').getBoundingClientRect().width")
@@ -108,7 +108,7 @@ class ScriptTest(ScriptPage):
         driver.execute_script("window.dispatchEvent(new Event('resize'))")
         support.wait_until(driver, lambda d: d.execute_script(
             "return document.getElementById('device').width === 948"), "the canvas at factor 2")
-        width, _, pixels = support.canvas_bytes(driver)
+        width, _, pixels = support.canvas_bytes(driver.execute_script)
         for x, y in ((300, 261), (473, 671)):
             i = 4 * ((2 * y + 1) * width + 2 * x + 1)
             self.assertEqual(tuple(pixels[i:i + 4]),
