@@ -13,7 +13,8 @@ import sys
 import unittest
 
 import page_support as support
-from page_test import Page
+import engines
+from page_player import Page
 
 AXE = pathlib.Path(__file__).resolve().parent / "audit" / "node_modules" / "axe-core" / "axe.min.js"
 TREE = None
@@ -56,11 +57,11 @@ class AuditTest(unittest.TestCase):
         self.addCleanup(lambda: self.assertEqual(support.console_errors(self.driver), []))
 
     def test_no_violations_at_rest(self):
-        Page(self.driver, self.address)
+        Page(engines.Chromium(self.driver), self.address)
         self.assertEqual(violations(self.driver), [])
 
     def test_no_violations_in_the_middle_of_a_ripple(self):
-        page = Page(self.driver, self.address)
+        page = Page(engines.Chromium(self.driver), self.address)
         page.step({"paste": ALL_F})
         shown = self.driver.execute_script("return window.QuersoltPage.PicturesShown()")
         page.pointer(("press", *ADD_ONE), ("release", *ADD_ONE))
@@ -78,7 +79,7 @@ class AuditTest(unittest.TestCase):
             "return window.QuersoltPage.Busy()"), "the ripple to end")
 
     def test_every_text_is_marked_with_its_language(self):
-        Page(self.driver, self.address)
+        Page(engines.Chromium(self.driver), self.address)
         for what, selector, language in TEXTS:
             with self.subTest(what):
                 marked = self.driver.execute_script(

@@ -23,7 +23,8 @@ import tempfile
 import unittest
 
 import page_support as support
-from page_test import Page
+import engines
+from page_player import Page
 
 STAMP_TOOL = pathlib.Path(__file__).resolve().parents[2] / "web" / "stamp_build.py"
 TREE = None
@@ -81,7 +82,7 @@ class OfflineTest(unittest.TestCase):
 
     def visit(self, address):
         """Opens the page, and waits until its worker has kept the page's files."""
-        page = Page(self.driver, address)
+        page = Page(engines.Chromium(self.driver), address)
         support.wait_until(self.driver, lambda d: worker_state(d) == "activated",
                            "the service worker to keep the page")
         return page
@@ -94,7 +95,7 @@ class OfflineTest(unittest.TestCase):
             self.visit(address)
             online = support.canvas_bytes(self.driver.execute_script)
         # The server is gone: the page comes from what the worker kept.
-        page = Page(self.driver, address)
+        page = Page(engines.Chromium(self.driver), address)
         self.assertEqual(support.canvas_bytes(self.driver.execute_script), online)
         page.step({"click": DIGIT_FIVE})
         self.assertEqual(page.description(), AFTER_FIVE)
@@ -110,7 +111,7 @@ class OfflineTest(unittest.TestCase):
             self.visit(address)
             self.assert_runs_build(first)
             shutil.copytree(other, self.folder, dirs_exist_ok=True)
-            page = Page(self.driver, address)
+            page = Page(engines.Chromium(self.driver), address)
             self.assert_runs_build(other)
             page.step({"click": DIGIT_FIVE})
             self.assertEqual(page.description(), AFTER_FIVE)
@@ -126,7 +127,7 @@ class OfflineTest(unittest.TestCase):
             # is still the old build's: the page runs the old build whole.
             for name in ("build.json", "quersolt-core.wasm"):
                 shutil.copy(other / name, self.folder / name)
-            Page(self.driver, address)
+            Page(engines.Chromium(self.driver), address)
             self.assert_runs_build(first)
 
     def test_chromium_finds_it_installable_as_an_application_of_its_own(self):
