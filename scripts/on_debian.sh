@@ -221,10 +221,23 @@ enter_system() {
         mount --bind "$source" "$system$folder"
     fi
     cp -L /etc/resolv.conf "$system/etc/resolv.conf"
+    # The certificate authorities this machine trusts beyond Debian's own (a
+    # network whose proxy inspects TLS has one): Debian's ca-certificates adds
+    # them to the system's bundle once the command installs it, and node, whose
+    # npm fetches the tests' modules, is told to trust that bundle too.
+    local trust=()
+    if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+        mkdir -p "$system/usr/local/share/ca-certificates"
+        cp -L /usr/local/share/ca-certificates/*.crt "$system/usr/local/share/ca-certificates/"
+        trust=(NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt)
+        if [[ -x $system/usr/sbin/update-ca-certificates ]]; then
+            chroot "$system" /usr/sbin/update-ca-certificates >/dev/null
+        fi
+    fi
     # shellcheck disable=SC2016 # the inner shell expands its own arguments
     chroot "$system" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        XDG_RUNTIME_DIR=/run/user/0 \
+        XDG_RUNTIME_DIR=/run/user/0 "${trust[@]}" \
         /bin/bash -c 'cd "$1" && shift && exec "$@"' bash "$folder" "$@"
 }
 
