@@ -15,12 +15,14 @@ device's description and the console's errors.
   the test command starts, through selenium."""
 
 import contextlib
+import inspect
 import json
 import pathlib
 import subprocess
 
 from selenium import webdriver
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.webkitgtk.service import Service as WebKitGTKService
 
 import page_support as support
 
@@ -169,7 +171,13 @@ def webkit():
     """MiniBrowser, the engine's own browser, at a device pixel ratio of 1 on
     the X display in DISPLAY (GDK_SCALE=1, as the test command sets)."""
     options = webdriver.WebKitGTKOptions()
-    driver = webdriver.WebKitGTK(executable_path=WEBKIT_DRIVER, options=options)
+    # Selenium 4.8 (Debian 12) takes the driver's path; later ones (Debian 13)
+    # only a service that names it.
+    if "service" in inspect.signature(webdriver.WebKitGTK.__init__).parameters:
+        driver = webdriver.WebKitGTK(service=WebKitGTKService(executable_path=WEBKIT_DRIVER),
+                                     options=options)
+    else:
+        driver = webdriver.WebKitGTK(executable_path=WEBKIT_DRIVER, options=options)
     try:
         # Room for the device and its checkbox.
         driver.set_window_rect(0, 0, 800, 900)
