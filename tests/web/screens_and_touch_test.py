@@ -160,6 +160,22 @@ class ScreensAndTouchTest(script_test.ScriptPage):
             " navigator.clipboard.writeText(arguments[0]).then(() => done('written'), done)",
             text), "written")
 
+    def test_every_touch_bar_caption_fits_its_button_on_every_touch_screen(self):
+        driver = self.open(touch=True)
+        for what, width, height, ratio, _, _ in SCREENS:
+            if not what.startswith(("phone", "small phone", "tablet")):
+                continue
+            with self.subTest(screen=what):
+                support.emulate_screen(driver, width, height, ratio, True)
+                self.load_again(driver)
+                spills = driver.execute_script("""
+                    const device = document.getElementById("device").getBoundingClientRect();
+                    return [...document.querySelectorAll("#touch-bar button")]
+                        .filter(b => b.scrollWidth > b.clientWidth
+                                     || b.getBoundingClientRect().right > device.right + 0.5)
+                        .map(b => b.textContent);""")
+                self.assertEqual(spills, [])
+
     def test_the_touch_bar_is_only_where_the_pointer_is_a_finger(self):
         for touch in (True, False):
             with self.subTest(touch=touch):
