@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <initializer_list>
 #include <utility>
 
@@ -192,6 +193,13 @@ protected:
             << "the toolkit kept a key back waiting for the screen reader";
         messages.close();
         QFile::remove(ProgramMessages());
+        if (HasFailure()) {
+            std::cout << "Orca spoke in this test:\n";
+            const QStringList phrases = Spoken();
+            for (qsizetype i = spokenBefore; i < phrases.size(); ++i) {
+                std::cout << "  " << phrases[i].toStdString() << "\n";
+            }
+        }
     }
 
     // Waits until the device shows the state; whether it did.
@@ -307,8 +315,13 @@ TEST_F(ScreenReaderTour, KeysOrcaTakesAsItsCommandsLeaveTheDeviceAlone) {
 // stroke of 15 at a quarter of the pace runs some 130 frames, long enough for
 // P to find it running.
 TEST_F(ScreenReaderTour, OrcaSpeaksThePaceAndThePauseTheTitleShows) {
+    // A user hears the window and what has the focus in it before pressing a
+    // key; a new name told to Orca while it still takes in the window's
+    // arrival can go unspoken (Orca 48, on a busy machine).
     ASSERT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt frame"), spokenBefore))
         << "the window unannounced";
+    ASSERT_TRUE(Speaks(QStringLiteral("Addition, 0"), spokenBefore))
+        << "the start state unannounced";
     qsizetype before = Spoken().size();
     window.Key(QStringLiteral("bracketleft"));
     EXPECT_TRUE(Speaks(QStringLiteral("Tavimor-Quersolt (speed 1/2)"), before))

@@ -20,7 +20,20 @@ work="$(mktemp -d)"
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
+    unmount_under "$work"
     rm -rf "$work"
+}
+
+# What a session bus started on its own may have mounted in this desktop's
+# runtime directory, and leaves mounted for a moment after the bus has ended:
+# Debian 13's document portal its file system at runtime/doc, which Qt 6.8's
+# portal calls start. Unmounted lazily, as its owner would on its way out.
+unmount_under() {
+    local target
+    while read -r target; do
+        fusermount3 -u -z "$target" 2>/dev/null || fusermount -u -z "$target" 2>/dev/null ||
+            umount -l "$target" 2>/dev/null || true
+    done < <(findmnt -rn -o TARGET | grep -F "$1/" || true)
 }
 trap cleanup EXIT
 
