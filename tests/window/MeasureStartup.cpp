@@ -247,6 +247,17 @@ bool MeasureStart(int runs, int factor) {
                 "%.2f x the empty window's %.0f ms (%lld to %lld); load %.1f to %.1f\n",
                 factor, runs, start, fastest, slowest, start / anchorStart, anchorStart,
                 anchorFastest, anchorSlowest, loadBefore, LoadAverage());
+    // The runs are taken by turns, each beside the anchor's next: the median of
+    // their ratios holds better than the ratio of medians while the machine's
+    // load drifts.
+    std::vector<double> ratios;
+    for (std::size_t run = 0; run < startMs.size(); ++run) {
+        ratios.push_back(double(startMs[run]) / double(anchorStartMs[run]));
+    }
+    const auto [leastRatio, mostRatio] = Spread(ratios);
+    std::printf("factor %d, median of %d runs' ratios to the empty window taken beside them: "
+                "%.2f x (%.2f to %.2f)\n",
+                factor, runs, Median(ratios), leastRatio, mostRatio);
     std::printf("factor %d, median of %d runs: peak resident memory %.1f MiB (%.1f to %.1f), "
                 "%.2f x the empty window's %.1f MiB\n",
                 factor, runs, peak, least / 1024.0, most / 1024.0, peak / anchorPeak, anchorPeak);
