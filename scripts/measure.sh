@@ -10,7 +10,10 @@
 # the peak resident memory (beside an empty window of the same size), the
 # processor share of a ripple at factors 1 and 3 (beside a bare program
 # repainting a strip the size of a moving column at every refresh), and the
-# durations of a stroke and a ripple at each speed, as medians of several runs.
+# durations of a stroke and a ripple at each speed, as medians of several runs,
+# each with its spread and the machine's load; the start and the peak memory at
+# factor 3 too, and the ripple at speed 4. Then the start and the peak memory on
+# weston, a Wayland compositor, beside the empty window there.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -18,3 +21,5 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 QT_QPA_PLATFORM=offscreen "$root/build/bench/picture_bench"
 QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 1600x2200x24" \
     "$root/build/tests/window/measure_startup" "${1:-7}"
+"$root/tests/window/on_desktop.sh" weston "$root/tests/window/measure_wayland.sh" \
+    "$root/build/bin/quersolt" "$root/build/bench/empty_window" "${1:-7}"

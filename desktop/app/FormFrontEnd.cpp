@@ -13,8 +13,17 @@
 
 #include <thread>
 
+// The paint box shows the core's own picture, which the core keeps until it
+// composes the next: no copy of its pixels, and one image of them for as long
+// as the core draws into the same buffer.
 void FormFrontEnd::Present(const Canvas& picture, const std::vector<PixelArea>& changed) {
-    form_.PB11->Present(ImageOf(picture.Image()), RegionOf(changed));
+    const PixelBuffer& pixels = picture.Image();
+    if (shown_.constBits() != reinterpret_cast<const uchar*>(pixels.Data()) ||
+        shown_.width() != pixels.Width() || shown_.height() != pixels.Height() ||
+        shown_.bytesPerLine() != pixels.BytesPerLine()) {
+        shown_ = ImageOf(pixels);
+    }
+    form_.PB11->PresentInPlace(shown_, BoundsOf(changed));
 }
 
 void FormFrontEnd::HandleEvents(Wait wait) {

@@ -5,6 +5,8 @@
 
 #include "DeviceFrontEnd.h"
 
+#include <QImage>
+
 class TForm1;
 
 // The desktop window as the device's platform: pictures go to the paint box,
@@ -29,4 +31,5 @@ public:
 
 private:
     TForm1& form_;
+    QImage shown_; // the core's picture, its pixels not copied
 };

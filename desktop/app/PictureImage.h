@@ -24,6 +24,17 @@ inline QRect RectOf(const PixelArea& area) {
     return QRect(area.Left, area.Top, area.Width(), area.Height());
 }
 
+// The smallest rectangle holding every area.
+inline QRect BoundsOf(const std::vector<PixelArea>& areas) {
+    QRect bounds;
+    for (const PixelArea& area : areas) {
+        if (!area.IsEmpty()) {
+            bounds |= RectOf(area);
+        }
+    }
+    return bounds;
+}
+
 inline QRegion RegionOf(const std::vector<PixelArea>& areas) {
     QRegion region;
     for (const PixelArea& area : areas) {

@@ -14,7 +14,7 @@
 #include <cmath>
 
 TPaintBox::TPaintBox(QWidget* parent, int scale) : QWidget(parent), scale_(std::max(1, scale)) {
-    flushTimer_.setSingleShot(true);
+    flushTimer_.setTimerType(Qt::PreciseTimer);
     connect(&flushTimer_, &QTimer::timeout, this, &TPaintBox::FlushToScreen);
     // Every pixel comes from the picture: nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -82,6 +82,15 @@ void TPaintBox::Present(const QImage& picture, const QRegion& changed) {
     Show(picture, changed & picture.rect());
 }
 
+void TPaintBox::PresentInPlace(const QImage& picture, const QRect& changed) {
+    if (picture_.constBits() != picture.constBits() || picture_.size() != picture.size() ||
+        picture_.format() != picture.format() ||
+        picture_.bytesPerLine() != picture.bytesPerLine()) {
+        picture_ = picture;
+    }
+    ShowChanged(changed & picture.rect());
+}
+
 void TPaintBox::Show(const QImage& picture, const QRegion& changed) {
     if (changed.isEmpty()) {
         return;
@@ -97,24 +106,38 @@ void TPaintBox::Show(const QImage& picture, const QRegion& changed) {
                       drawn + y * picture.bytesPerLine() + area.left() * pixelBytes,
                       area.width() * pixelBytes);
         }
-        unflushed_ |= QRect(area.topLeft() * scale_, area.size() * scale_);
     }
-    if (presenting_) {
-        return; // a paint event under way puts it on the screen
+    ShowChanged(changed.boundingRect());
+}
+
+// A frame after a refresh's rest goes to the screen at once; those that follow
+// wait for the timer, which repeats at every refresh while they keep coming,
+// and is neither stopped nor started again for each.
+void TPaintBox::ShowChanged(const QRect& changed) {
+    if (changed.isEmpty()) {
+        return;
     }
-    const int wait = sinceFlush_.isValid() ? RefreshMilliseconds() - int(sinceFlush_.elapsed()) : 0;
+    unflushed_ |= QRect(changed.topLeft() * scale_, changed.size() * scale_);
+    if (presenting_ || flushTimer_.isActive()) {
+        return; // a paint event under way, or the next refresh, puts it on the screen
+    }
+    refreshMs_ = RefreshMilliseconds();
+    const int wait = sinceFlush_.isValid() ? refreshMs_ - int(sinceFlush_.elapsed()) : 0;
     if (wait <= 0) {
         FlushToScreen();
-    } else if (!flushTimer_.isActive()) {
-        flushTimer_.start(wait);
+        return;
     }
+    flushTimer_.start(wait);
 }
 
 void TPaintBox::FlushToScreen() {
-    flushTimer_.stop();
     sinceFlush_.start();
     if (unflushed_.isEmpty()) {
+        flushTimer_.stop(); // a refresh with nothing new: the frames have ended
         return;
+    }
+    if (!flushTimer_.isActive() || flushTimer_.interval() != refreshMs_) {
+        flushTimer_.start(refreshMs_);
     }
     const QRect area = unflushed_;
     unflushed_ = QRect();
@@ -154,8 +177,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         const QRect source(QPoint(region.left() / scale_, region.top() / scale_),
                            QPoint(region.right() / scale_, region.bottom() / scale_));
         if (picture_.depth() == 32) {
-            painter.drawImage(source.topLeft() * scale_, Blocks(source),
-                              QRect(QPoint(0, 0), source.size() * scale_));
+            DrawBlocks(painter, source);
         } else {
             // Without smooth transformation the painter repeats pixels too.
             painter.drawImage(QRect(source.topLeft() * scale_, source.size() * scale_), picture_,
@@ -167,6 +189,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         unflushed_ = QRect();
     }
     if (!unflushed_.isEmpty() && !flushTimer_.isActive()) {
+        refreshMs_ = RefreshMilliseconds();
         flushTimer_.start(0);
     }
 }
@@ -176,6 +199,20 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
 // every screen pixel on its own, which at factor 3 costs as much as the rest of
 // an animation frame. Repeating each pixel along a row and then each row is a
 // plain fill and copy, and the painter then copies the blocks one to one.
+//
+// The blocks are made and drawn a band of picture rows at a time, so that the
+// scratch image stays small and in the cache whatever the area repainted: the
+// whole window at factor 3 would take more than ten megabytes.
+void TPaintBox::DrawBlocks(QPainter& painter, const QRect& source) {
+    constexpr int BandRows = 16;
+    for (int top = source.top(); top <= source.bottom(); top += BandRows) {
+        const QRect band(QPoint(source.left(), top),
+                         QPoint(source.right(), std::min(source.bottom(), top + BandRows - 1)));
+        painter.drawImage(band.topLeft() * scale_, Blocks(band),
+                          QRect(QPoint(0, 0), band.size() * scale_));
+    }
+}
+
 const QImage& TPaintBox::Blocks(const QRect& source) {
     const QSize size = source.size() * scale_;
     if (blocks_.width() < size.width() || blocks_.height() < size.height() ||

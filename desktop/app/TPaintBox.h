@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QPainter;
+
 // The paint box in which the device is drawn and operated. It shows the picture
 // it was last given, in one piece, and asks its owner for a fresh one whenever
 // the window system wants it painted.
@@ -52,10 +54,18 @@ public:
     // within `changed`, as its painter knows (a slide frame moves one column):
     // nothing else is compared or copied.
     void Present(const QImage& picture, const QRegion& changed);
+    // Takes the picture itself as the one shown, not a copy of it, and puts
+    // what changed within `changed` on the screen by the next refresh. The
+    // picture's owner keeps its pixels alive and unchanged until it presents
+    // the next one: composing a frame changes them, presenting it follows at
+    // once. Nothing is compared or copied, whatever the size of the frame.
+    void PresentInPlace(const QImage& picture, const QRect& changed);
     // The smallest rectangle holding every pixel in which two pictures of one
     // size differ; empty when they are alike, the whole picture when their sizes
     // or formats differ.
     static QRect ChangedArea(const QImage& now, const QImage& before);
+    // The picture shown. One presented in place is its owner's, and changes
+    // with the owner's next frame: a copy keeps it as it is.
     const QImage& Picture() const { return picture_; }
     void ShowHandPointer(bool hand);
 
@@ -72,25 +82,34 @@ private:
     // Takes over the picture's pixels within the area and puts them on the
     // screen.
     void Show(const QImage& picture, const QRegion& changed);
-    // Repaints what was shown since the last repaint, now.
+    // Puts the area of the picture, in picture pixels, on the screen by the
+    // next refresh.
+    void ShowChanged(const QRect& changed);
+    // Repaints what was shown since the last repaint, now; at the refreshes
+    // that follow, until one finds nothing new.
     void FlushToScreen();
     // The time between two refreshes of the screen the box is on.
     int RefreshMilliseconds() const;
-    // The picture's pixels within `source` as blocks of Scale() x Scale(),
-    // from the top-left of the image returned; for a picture of 32-bit pixels.
+    // Draws the picture's pixels within `source` as blocks of Scale() x
+    // Scale(), a band of rows at a time; for a picture of 32-bit pixels.
+    void DrawBlocks(QPainter& painter, const QRect& source);
+    // The picture's pixels within `source` as blocks, from the top-left of
+    // the image returned.
     const QImage& Blocks(const QRect& source);
 
     int scale_ = 1;
     QImage picture_;
-    QImage blocks_;           // scratch for Blocks, kept between paints
+    QImage blocks_;           // scratch for a band of Blocks, kept between paints
     bool presenting_ = false; // a paint event that only shows the picture given
     // A display shows a new picture once per refresh (60 times a second,
     // mostly), while an animation draws up to 200 frames a second. Frames
     // presented within one refresh are put on the screen together: the one
     // repaint carries every pixel any of them changed, and the last frame
     // reaches the screen within a refresh of being presented. A repaint of one
-    // rectangle is a single transfer to the display.
+    // rectangle is a single transfer to the display. While frames keep
+    // coming, the timer repeats at every refresh, as the display does.
     QRect unflushed_; // around every pixel presented since, in box pixels
     QElapsedTimer sinceFlush_;
     QTimer flushTimer_;
+    int refreshMs_ = 0; // the refresh the timer repeats at
 };

@@ -13,7 +13,8 @@
 //    (bench/StripRepaint.cpp);
 //  - how long a stroke with a carry and a ripple through every column take at
 //    each speed.
-// Prints medians of several runs.   measure_startup [RUNS]
+// Prints medians of several runs, with their spread and the machine's load.
+//   measure_startup [RUNS] [start start3 ripple ripple3 ripple-speed4 durations]
 // The display must hold the window at factor 3: 1422 x 2100 pixels.
 #include "DevicePicture.h"
 #include "DevicePoints.h"
@@ -35,6 +36,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,38 +47,33 @@ namespace {
 constexpr int ClientWidth = 474;
 constexpr int ClientHeight = 700;
 
-// A screenshot of the window's place: the window opens centred, so where to look
-// is known before it exists.
-QImage CentreOfScreen() {
+// The window opens centred, so where to look is known before it exists. Both
+// the program and the empty window are looked at in the same two points only
+// (where the device has its clearing bar and its knob's ring), each a grab of
+// one pixel: a grab of the whole window at factor 3 takes the X server long
+// enough to hold back the very frame it waits for.
+constexpr QPoint LookedAt[] = {QPoint(237, 30), QPoint(218, 558)};
+
+// The window's pixels at the two points, unscaled, in a picture of the window
+// at factor 1.
+QImage LookAtWindow(int factor) {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
-    return screen
-        ->grabWindow(0, (area.width() - ClientWidth) / 2, (area.height() - ClientHeight) / 2,
-                     ClientWidth, ClientHeight)
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// The device's first frame, judged as the window tests judge it.
-bool DeviceShown() {
-    return RealWindow::ShowsTheDevice(CentreOfScreen(), 1);
-}
-
-// The empty window's first frame: white throughout, where the bare screen is
-// black.
-bool EmptyWindowShown() {
-    const QImage shot = CentreOfScreen();
-    for (int y = 0; y < shot.height(); y += 7) {
-        for (int x = 0; x < shot.width(); x += 7) {
-            if (shot.pixel(x, y) != qRgb(255, 255, 255)) {
-                return false;
-            }
-        }
+    const QPoint topLeft((area.width() - ClientWidth * factor) / 2,
+                         (area.height() - ClientHeight * factor) / 2);
+    QImage shot(ClientWidth, ClientHeight, QImage::Format_RGB32);
+    shot.fill(Qt::black);
+    for (const QPoint at : LookedAt) {
+        const QPoint onScreen = topLeft + at * factor;
+        const QImage pixel = screen->grabWindow(0, onScreen.x(), onScreen.y(), 1, 1)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        shot.setPixel(at, pixel.pixel(0, 0));
     }
-    return true;
+    return shot;
 }
 
-bool WaitUntil(bool (*shown)(), const QElapsedTimer& clock) {
+bool WaitUntil(const std::function<bool()>& shown, const QElapsedTimer& clock) {
     while (!shown()) {
         if (clock.elapsed() > RealWindow::PatientMs) {
             return false;
@@ -105,6 +105,28 @@ template <typename T> T Median(std::vector<T> values) {
     return values[values.size() / 2];
 }
 
+// The least and the most of several runs, for the spread beside a median.
+template <typename T> std::pair<T, T> Spread(const std::vector<T>& values) {
+    const auto [least, most] = std::minmax_element(values.begin(), values.end());
+    return {*least, *most};
+}
+
+// The machine's load over the last minute, as /proc/loadavg has it: a shared
+// machine's figures mean little without it.
+double LoadAverage() {
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    return loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().split(' ').value(0).toDouble()
+                                             : -1;
+}
+
+// The program measured: the one built beside this measurement, or another
+// build of it named by QUERSOLT_MEASURED_PROGRAM, so that two builds can be
+// measured by turns on the same display.
+QString Program() {
+    const QString other = qEnvironmentVariable("QUERSOLT_MEASURED_PROGRAM");
+    return other.isEmpty() ? QStringLiteral(QUERSOLT_PROGRAM) : other;
+}
+
 QString Anchor(const char* name) {
     return QStringLiteral(QUERSOLT_BENCH_DIR "/") + QLatin1String(name);
 }
@@ -112,8 +134,11 @@ QString Anchor(const char* name) {
 // An anchor program, ended when done with.
 class AnchorProcess {
 public:
-    AnchorProcess(const char* name, const QStringList& arguments) {
+    AnchorProcess(
+        const char* name, const QStringList& arguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        process_.setProcessEnvironment(environment);
         process_.start(Anchor(name), arguments);
         process_.waitForStarted();
     }
@@ -135,14 +160,28 @@ struct Start {
     long peakKiB;
 };
 
+RealWindow::Options AtFactor(int factor, const QStringList& arguments = {});
+
+// The device's first frame at a factor, judged as the window tests judge it.
+bool DeviceShownAt(int factor) {
+    return RealWindow::ShowsTheDevice(LookAtWindow(factor), 1);
+}
+
+// The empty window's first frame: white, where the bare screen is black.
+bool EmptyWindowShownAt(int factor) {
+    const QImage shot = LookAtWindow(factor);
+    return std::all_of(std::begin(LookedAt), std::end(LookedAt),
+                       [&shot](QPoint at) { return shot.pixel(at) == qRgb(255, 255, 255); });
+}
+
 // The program from its start to its first frame, then an entry with a carry and
 // a turning over, then its peak memory.
-std::optional<Start> StartProgram() {
-    RealWindow window{QStringLiteral(QUERSOLT_PROGRAM)};
+std::optional<Start> StartProgram(int factor) {
+    RealWindow window{Program(), AtFactor(factor)};
     QElapsedTimer clock;
     clock.start();
     window.Launch();
-    if (!WaitUntil(DeviceShown, clock)) {
+    if (!WaitUntil([factor] { return DeviceShownAt(factor); }, clock)) {
         std::fprintf(stderr, "the device's first frame never reached the screen\n");
         return std::nullopt;
     }
@@ -162,11 +201,15 @@ std::optional<Start> StartProgram() {
     return Start{firstFrame, peak};
 }
 
-std::optional<Start> StartEmptyWindow() {
+std::optional<Start> StartEmptyWindow(int factor) {
     QElapsedTimer clock;
     clock.start();
-    const AnchorProcess anchor("empty_window", {});
-    if (!WaitUntil(EmptyWindowShown, clock)) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (factor != 1) {
+        environment.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QString::number(factor));
+    }
+    const AnchorProcess anchor("empty_window", {}, environment);
+    if (!WaitUntil([factor] { return EmptyWindowShownAt(factor); }, clock)) {
         std::fprintf(stderr, "the empty window never reached the screen\n");
         return std::nullopt;
     }
@@ -174,12 +217,13 @@ std::optional<Start> StartEmptyWindow() {
     return Start{firstFrame, RealWindow::PeakResidentKiB(anchor.ProcessId())};
 }
 
-bool MeasureStart(int runs) {
+bool MeasureStart(int runs, int factor) {
     std::vector<qint64> startMs, anchorStartMs;
     std::vector<long> peakKiB, anchorPeakKiB;
+    const double loadBefore = LoadAverage();
     for (int run = 0; run < runs; ++run) {
-        const std::optional<Start> program = StartProgram();
-        const std::optional<Start> anchor = StartEmptyWindow();
+        const std::optional<Start> program = StartProgram(factor);
+        const std::optional<Start> anchor = StartEmptyWindow(factor);
         if (!program || !anchor) {
             return false;
         }
@@ -187,21 +231,36 @@ bool MeasureStart(int runs) {
         peakKiB.push_back(program->peakKiB);
         anchorStartMs.push_back(anchor->firstFrameMs);
         anchorPeakKiB.push_back(anchor->peakKiB);
-        std::printf("run %d: first frame after %lld ms (empty window %lld ms), peak resident %ld "
-                    "KiB (empty window %ld KiB)\n",
-                    run + 1, program->firstFrameMs, anchor->firstFrameMs, program->peakKiB,
+        std::printf("factor %d, run %d: first frame after %lld ms (empty window %lld ms), peak "
+                    "resident %ld KiB (empty window %ld KiB)\n",
+                    factor, run + 1, program->firstFrameMs, anchor->firstFrameMs, program->peakKiB,
                     anchor->peakKiB);
     }
     const double start = double(Median(startMs));
     const double anchorStart = double(Median(anchorStartMs));
     const double peak = Median(peakKiB) / 1024.0;
     const double anchorPeak = Median(anchorPeakKiB) / 1024.0;
-    std::printf("median of %d runs: first frame %.0f ms after the start, %.2f x the empty "
-                "window's %.0f ms\n",
-                runs, start, start / anchorStart, anchorStart);
-    std::printf("median of %d runs: peak resident memory %.1f MiB, %.2f x the empty window's "
-                "%.1f MiB\n",
-                runs, peak, peak / anchorPeak, anchorPeak);
+    const auto [fastest, slowest] = Spread(startMs);
+    const auto [anchorFastest, anchorSlowest] = Spread(anchorStartMs);
+    const auto [least, most] = Spread(peakKiB);
+    std::printf("factor %d, median of %d runs: first frame %.0f ms after the start (%lld to %lld), "
+                "%.2f x the empty window's %.0f ms (%lld to %lld); load %.1f to %.1f\n",
+                factor, runs, start, fastest, slowest, start / anchorStart, anchorStart,
+                anchorFastest, anchorSlowest, loadBefore, LoadAverage());
+    // The runs are taken by turns, each beside the anchor's next: the median of
+    // their ratios holds better than the ratio of medians while the machine's
+    // load drifts.
+    std::vector<double> ratios;
+    for (std::size_t run = 0; run < startMs.size(); ++run) {
+        ratios.push_back(double(startMs[run]) / double(anchorStartMs[run]));
+    }
+    const auto [leastRatio, mostRatio] = Spread(ratios);
+    std::printf("factor %d, median of %d runs' ratios to the empty window taken beside them: "
+                "%.2f x (%.2f to %.2f)\n",
+                factor, runs, Median(ratios), leastRatio, mostRatio);
+    std::printf("factor %d, median of %d runs: peak resident memory %.1f MiB (%.1f to %.1f), "
+                "%.2f x the empty window's %.1f MiB\n",
+                factor, runs, peak, least / 1024.0, most / 1024.0, peak / anchorPeak, anchorPeak);
     return true;
 }
 
@@ -235,7 +294,7 @@ void ReadyForRipple(RealWindow& window, bool additionSide) {
     window.WaitForPicture(start);
 }
 
-RealWindow::Options AtFactor(int factor, const QStringList& arguments = {}) {
+RealWindow::Options AtFactor(int factor, const QStringList& arguments) {
     RealWindow::Options options;
     options.scale = factor;
     options.arguments = arguments;
@@ -278,30 +337,39 @@ double StripLoad(QSize strip, QSize window) {
     return (ProcessorSeconds(anchor.ProcessId()) - before) / (clock.elapsed() / 1000.0);
 }
 
-bool MeasureRippleLoad(int factor) {
-    RealWindow window{QStringLiteral(QUERSOLT_PROGRAM), AtFactor(factor)};
+// At a speed above 1 frames come faster than the screen refreshes; the strip
+// anchor still shows one picture at every refresh, which is all anyone sees.
+bool MeasureRippleLoad(int factor, const QString& speed = QStringLiteral("1")) {
+    RealWindow window{Program(), AtFactor(factor, {QStringLiteral("--speed"), speed})};
     if (!window.Start()) {
         std::fprintf(stderr, "%s\n", qPrintable(window.Failure()));
         return false;
     }
     const QSize strip = MovingColumn() * factor;
     std::vector<double> loads, anchorLoads;
+    const double loadBefore = LoadAverage();
     for (int ripple = 0; ripple < 6; ++ripple) {
         // Subtraction first, from zero; then addition, from all F; ...
         const bool additionSide = ripple % 2 == 1;
         ReadyForRipple(window, additionSide);
         loads.push_back(RippleThroughEveryColumn(window, additionSide).load);
         anchorLoads.push_back(StripLoad(strip, QSize(ClientWidth, ClientHeight) * factor));
-        std::printf("factor %d, ripple %d: %.1f %% of one core; the strip of %d x %d %.1f %%\n",
-                    factor, ripple + 1, 100 * loads.back(), strip.width(), strip.height(),
-                    100 * anchorLoads.back());
+        std::printf("factor %d, speed %s, ripple %d: %.1f %% of one core; the strip of %d x %d "
+                    "%.1f %%\n",
+                    factor, qPrintable(speed), ripple + 1, 100 * loads.back(), strip.width(),
+                    strip.height(), 100 * anchorLoads.back());
     }
     window.Stop();
     const double load = Median(loads);
     const double anchor = Median(anchorLoads);
-    std::printf("factor %d, median of %zu ripples through every column: %.1f %% of one core, "
-                "%.2f x the strip's %.1f %%\n",
-                factor, loads.size(), 100 * load, load / anchor, 100 * anchor);
+    const auto [least, most] = Spread(loads);
+    const auto [anchorLeast, anchorMost] = Spread(anchorLoads);
+    std::printf("factor %d, speed %s, median of %zu ripples through every column: %.1f %% of one "
+                "core (%.1f to %.1f), %.2f x the strip's %.1f %% (%.1f to %.1f); load %.1f to "
+                "%.1f\n",
+                factor, qPrintable(speed), loads.size(), 100 * load, 100 * least, 100 * most,
+                load / anchor, 100 * anchor, 100 * anchorLeast, 100 * anchorMost, loadBefore,
+                LoadAverage());
     return true;
 }
 
@@ -309,7 +377,7 @@ bool MeasureRippleLoad(int factor) {
 // (zero turned over, 1 taken away), at each speed.
 bool MeasureDurations() {
     for (const char* speed : {"1/4", "1/2", "1", "2", "4"}) {
-        RealWindow window{QStringLiteral(QUERSOLT_PROGRAM),
+        RealWindow window{Program(),
                           AtFactor(1, {QStringLiteral("--speed"), QLatin1String(speed)})};
         if (!window.Start()) {
             std::fprintf(stderr, "%s\n", qPrintable(window.Failure()));
@@ -343,7 +411,19 @@ int main(int argc, char* argv[]) {
     // Each figure as it comes, also into a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
-    const bool measured =
-        MeasureStart(runs) && MeasureRippleLoad(1) && MeasureRippleLoad(3) && MeasureDurations();
+    // The figures asked for after the count of runs, all of them without.
+    QStringList asked;
+    for (int i = 2; i < argc; ++i) {
+        asked << QString::fromLocal8Bit(argv[i]);
+    }
+    const auto wanted = [&asked](const char* figure) {
+        return asked.isEmpty() || asked.contains(QLatin1String(figure));
+    };
+    const bool measured = (!wanted("start") || MeasureStart(runs, 1)) &&
+                          (!wanted("start3") || MeasureStart(runs, 3)) &&
+                          (!wanted("ripple") || MeasureRippleLoad(1)) &&
+                          (!wanted("ripple3") || MeasureRippleLoad(3)) &&
+                          (!wanted("ripple-speed4") || MeasureRippleLoad(1, QStringLiteral("4"))) &&
+                          (!wanted("durations") || MeasureDurations());
     return measured ? 0 : 1;
 }

@@ -402,6 +402,59 @@ TEST(PaintBox, FramesWithinARefreshShareOneRepaint) {
     EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), frame);
 }
 
+// A picture presented in place is shown from its owner's own pixels: the box
+// keeps no copy, and the frames presented within a refresh reach the screen
+// together, the last one by itself soon after.
+TEST(PaintBox, APicturePresentedInPlaceIsShownWithoutACopy) {
+    TPaintBox box;
+    box.resize(40, 30);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QImage frame(40, 30, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    box.PresentInPlace(frame, frame.rect());
+    EXPECT_EQ(box.Picture().constBits(), frame.constBits());
+    QTest::qWait(50);
+    PaintCounter counter;
+    box.installEventFilter(&counter);
+    constexpr int Frames = 6;
+    for (int i = 0; i < Frames; ++i) {
+        frame.setPixel(i, 2 * i, qRgb(0, 0, 0));
+        box.PresentInPlace(frame, QRect(i, 2 * i, 1, 1));
+    }
+    EXPECT_EQ(box.Picture().constBits(), frame.constBits()) << "the owner's pixels were copied";
+    EXPECT_LT(counter.paints, Frames) << "every frame repainted on its own";
+    const int afterFrames = counter.paints;
+    QTest::qWait(100);
+    EXPECT_GT(counter.paints, afterFrames) << "the last frames never reached the screen";
+    EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), frame);
+}
+
+// At factor 3 a repaint taller than the box's bands of rows is blocks
+// throughout, across the bands' edges too.
+TEST(PaintBox, AtFactorThreeATallRepaintIsBlocksThroughout) {
+    TPaintBox box(nullptr, 3);
+    box.resize(30, 150);
+    QImage picture(10, 50, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, qRgb(20 * x, 5 * y, (x + y) % 256));
+        }
+    }
+    box.Present(picture);
+    for (const QRect area : {QRect(0, 0, 30, 150), QRect(2, 40, 25, 70)}) {
+        QImage screen(30, 150, QImage::Format_RGB32);
+        screen.fill(Qt::black);
+        box.render(&screen, area.topLeft(), QRegion(area));
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                ASSERT_EQ(screen.pixel(x, y), picture.pixel(x / 3, y / 3))
+                    << "screen pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
 // Scaled by 3, every picture pixel is a 3 x 3 block on the screen, also where
 // a repaint covers part of a block only.
 TEST(PaintBox, AtFactorThreeEveryPixelIsABlock) {

@@ -110,7 +110,7 @@ TEST_F(PacedForm, APausedClearingHoldsEverythingButThePaceKeys) {
         Soon([&] {
             EXPECT_EQ(form.windowTitle(), QStringLiteral("Tavimor-Quersolt (paused)"));
             lift = form.State().ResetLift;
-            const QImage still = form.PB11->Picture();
+            const QImage still = form.PB11->Picture().copy();
             Click(form.PB11, DevicePoints::Knob);
             Click(form.PB11, DevicePoints::Digit(4, 3));
             Click(form.CheckBox1, form.CheckBox1->rect().center());
