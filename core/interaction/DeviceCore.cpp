@@ -5,6 +5,7 @@
 
 #include "DeviceKeys.h"
 
+#include <algorithm>
 #include <utility>
 
 DeviceCore::DeviceCore(DeviceFrontEnd& frontEnd, std::chrono::microseconds frameHold)
@@ -47,6 +48,7 @@ void DeviceCore::Take(const DeviceInput& input) {
     }
     Handle(input);
     HandleWaiting();
+    host_.PresentPassedOverFrame();
 }
 
 void DeviceCore::Handle(const DeviceInput& input) {
@@ -188,22 +190,50 @@ std::optional<Colour> DeviceCore::ColourAt(int x, int y) const {
 
 // The front end's turn between frames: what it hands over arrives through Take;
 // then one input that waited goes on, as if it had only just arrived, so that
-// an automatic entry it starts takes the next between its frames.
+// an automatic entry it starts takes the next between its frames. A press then
+// finds the picture on the screen, however many frames were passed over since.
 void DeviceCore::Host::ProcessMessages(Wait wait) {
     core_.frontEnd_.HandleEvents(wait == Wait::ForMessages ? DeviceFrontEnd::Wait::ForEvents
                                                            : DeviceFrontEnd::Wait::No);
     core_.HandleOneWaiting();
 }
 
-void DeviceCore::Host::PaintFrame(Frame frame) {
-    if (frame == Frame::Seen) {
-        Repaint();
-        lastShown_ = DeviceFrontEnd::Clock::now();
+void DeviceCore::Host::HoldFrame(std::chrono::microseconds hold) {
+    const Clock::time_point now = Clock::now();
+    due_ = lastShown_ ? std::max(*lastShown_ + hold, now) : now;
+    presenting_ = ScreenShowsFrameDue(due_, hold);
+    if (presenting_) {
+        core_.frontEnd_.HoldUntil(due_);
     }
 }
 
-void DeviceCore::Host::HoldFrame(std::chrono::microseconds hold) {
-    const DeviceFrontEnd::Clock::time_point due =
-        lastShown_ ? *lastShown_ + hold : DeviceFrontEnd::Clock::now();
-    core_.frontEnd_.HoldUntil(due);
+// A frame is shown when the one after it would come after the screen's next
+// refresh; the frames before it would be replaced unseen.
+bool DeviceCore::Host::ScreenShowsFrameDue(Clock::time_point due,
+                                           std::chrono::microseconds hold) const {
+    const std::chrono::microseconds refresh = core_.frontEnd_.RefreshInterval();
+    return refresh.count() <= 0 || !lastPresented_ || Pace().IsPaused() ||
+           due + hold > *lastPresented_ + refresh;
+}
+
+void DeviceCore::Host::PaintFrame(Frame frame) {
+    if (frame != Frame::Seen) {
+        return;
+    }
+    if (!presenting_) {
+        lastShown_ = due_;
+        passedOver_ = true;
+        return;
+    }
+    Repaint();
+    lastShown_ = lastPresented_ = Clock::now();
+    passedOver_ = false;
+}
+
+void DeviceCore::Host::PresentPassedOverFrame() {
+    if (passedOver_ && !WindowClosed()) {
+        Repaint();
+        lastPresented_ = Clock::now();
+    }
+    passedOver_ = false;
 }

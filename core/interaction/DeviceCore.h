@@ -101,6 +101,9 @@ private:
         void Repaint() override { core_.Paint(); }
         void ProcessMessages(Wait wait) override;
         bool WindowClosed() const override { return core_.frontEnd_.Closed(); }
+        // Puts the last frame passed over on the screen, once its animation
+        // has ended or input comes between its frames.
+        void PresentPassedOverFrame();
 
     protected:
         // An unseen frame would compose the very picture already on the
@@ -111,8 +114,21 @@ private:
         void HoldFrame(std::chrono::microseconds hold) override;
 
     private:
+        using Clock = DeviceFrontEnd::Clock;
+
+        // Whether the frame due at `due` reaches the screen before the next
+        // frame replaces it (always while paused: each frame asked for is seen).
+        bool ScreenShowsFrameDue(Clock::time_point due, std::chrono::microseconds hold) const;
+
         DeviceCore& core_;
-        std::optional<DeviceFrontEnd::Clock::time_point> lastShown_;
+        // When the last frame was shown, or was due where it was passed over:
+        // the next frame is held from then, so passing over keeps the pace.
+        // A frame is never due before the time it comes.
+        std::optional<Clock::time_point> lastShown_;
+        std::optional<Clock::time_point> lastPresented_;
+        Clock::time_point due_{};
+        bool presenting_ = true;
+        bool passedOver_ = false;
     };
 
     void Handle(const DeviceInput& input);

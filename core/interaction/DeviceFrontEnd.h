@@ -31,6 +31,10 @@ public:
     virtual void HandleEvents(Wait wait) = 0;
     // Keeps the picture on the screen as it is until `time`, handling no input.
     virtual void HoldUntil(Clock::time_point time) = 0;
+    // How often the screen shows a new picture, where the platform knows: an
+    // animation's frames that would be replaced before the screen showed them
+    // are then passed over, their time kept. Zero shows every frame.
+    virtual std::chrono::microseconds RefreshInterval() const { return {}; }
     // Whether the window has been closed: a running animation then finishes its
     // arithmetic at once, showing nothing more.
     virtual bool Closed() const { return false; }

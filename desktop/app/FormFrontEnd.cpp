@@ -10,7 +10,9 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 
+#include <cmath>
 #include <thread>
 
 // The paint box shows the core's own picture, which the core keeps until it
@@ -34,6 +36,16 @@ void FormFrontEnd::HandleEvents(Wait wait) {
 // The toolkit's own timers wait too: nothing but the frame on the screen moves.
 void FormFrontEnd::HoldUntil(Clock::time_point time) {
     std::this_thread::sleep_until(time);
+}
+
+// The refresh of the screen the window is on, as the window system reports it
+// (X11's RandR mode, a Wayland output's mode); unknown, every frame is shown.
+std::chrono::microseconds FormFrontEnd::RefreshInterval() const {
+    const QScreen* screen = form_.screen();
+    const qreal hertz = screen != nullptr ? screen->refreshRate() : 0;
+    constexpr double MicrosecondsPerSecond = 1e6;
+    return hertz > 0 ? std::chrono::microseconds(std::lround(MicrosecondsPerSecond / hertz))
+                     : std::chrono::microseconds{};
 }
 
 bool FormFrontEnd::Closed() const {

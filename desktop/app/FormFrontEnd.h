@@ -20,6 +20,7 @@ public:
     void Present(const Canvas& picture, const std::vector<PixelArea>& changed) override;
     void HandleEvents(Wait wait) override;
     void HoldUntil(Clock::time_point time) override;
+    std::chrono::microseconds RefreshInterval() const override;
     bool Closed() const override;
 
     void ShowTitle(const std::string& title) override;

@@ -8,12 +8,16 @@
 #include "DeviceCore.h"
 
 #include "DeviceKeys.h"
+#include "DevicePicture.h"
 #include "DevicePoints.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -304,6 +308,77 @@ TEST(DeviceCore, TheFrontEndsOwnEventsWaitInLine) {
     EXPECT_EQ(frontEnd.Own, std::vector<int>{41});
     // Unticked before the press came: a press on a scale by hand enters nothing.
     EXPECT_EQ(frontEnd.Descriptions.back(), "Subtraktion, 0");
+}
+
+// A screen that refreshes every `Refresh`, frames held in real time, keeping
+// the picture last presented.
+struct RefreshingFrontEnd : RecordingFrontEnd {
+    void Present(const Canvas& picture, const std::vector<PixelArea>& changed) override {
+        RecordingFrontEnd::Present(picture, changed);
+        Shown = picture.Image();
+    }
+    void HoldUntil(Clock::time_point time) override { std::this_thread::sleep_until(time); }
+    std::chrono::microseconds RefreshInterval() const override { return Refresh; }
+
+    std::chrono::microseconds Refresh{};
+    std::optional<PixelBuffer> Shown;
+};
+
+// The device as it stands, composed afresh.
+PixelBuffer PictureOfState(const DeviceState& state) {
+    DeviceState copy = state;
+    DevicePainter painter;
+    return painter.Paint(copy, DeviceCore::PictureWidth, DeviceCore::PictureHeight).Image();
+}
+
+// Frames held 2 ms on a screen that refreshes every 20 ms: nine in ten would
+// be replaced before the screen showed them, and are passed over. The screen
+// still ends on the device at rest, and a pause shows the frame it holds.
+TEST(DeviceCore, FramesTheScreenWouldNeverShowArePassedOverAndTheLastIsShown) {
+    using std::chrono::milliseconds;
+    int everyFrame = 0;
+    for (const milliseconds refresh : {milliseconds(0), milliseconds(20)}) {
+        SCOPED_TRACE(refresh.count());
+        RefreshingFrontEnd frontEnd;
+        frontEnd.Refresh = refresh;
+        DeviceCore core{frontEnd, milliseconds(2)};
+        frontEnd.Core = &core;
+        core.Start();
+        core.Paint();
+        const auto turnOver = [&core] {
+            for (const auto kind : {DeviceInput::Kind::PointerDown, DeviceInput::Kind::PointerUp}) {
+                core.Take(
+                    DeviceInput::Pointer(kind, DevicePoints::Knob.x(), DevicePoints::Knob.y()));
+            }
+        };
+        const int before = frontEnd.Pictures;
+        turnOver();
+        const int presented = frontEnd.Pictures - before;
+        EXPECT_FALSE(core.State().AdditionSide);
+        ASSERT_TRUE(frontEnd.Shown.has_value());
+        EXPECT_TRUE(*frontEnd.Shown == PictureOfState(core.State())) << "the turned device unshown";
+        if (refresh.count() == 0) {
+            everyFrame = presented;
+            continue;
+        }
+        EXPECT_LT(presented, everyFrame / 3) << "of " << everyFrame << " frames";
+
+        // Paused after a few turns: the frame on the screen is the device's.
+        int turns = 0;
+        bool pausedOnTheState = false;
+        frontEnd.OnTurn = [&](DeviceFrontEnd::Wait wait) {
+            if (wait == DeviceFrontEnd::Wait::ForEvents) {
+                pausedOnTheState = *frontEnd.Shown == PictureOfState(core.State());
+                core.Take(DeviceInput::OfKey({DeviceKeyCode::P}));
+            } else if (++turns == 3) {
+                core.Take(DeviceInput::OfKey({DeviceKeyCode::P}));
+            }
+        };
+        turnOver();
+        EXPECT_TRUE(core.State().AdditionSide);
+        EXPECT_TRUE(pausedOnTheState);
+        EXPECT_TRUE(*frontEnd.Shown == PictureOfState(core.State()));
+    }
 }
 
 } // namespace
