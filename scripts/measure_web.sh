@@ -3,9 +3,10 @@
 # SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Measures the web page in headless Chromium beside its anchors, in one run
-# (tests/web/measure_web.py says which), and prints the table rows of docs/measuring.md,
-# then Lighthouse's four scores.
+# Measures the web page in headless Chromium beside its anchors, in one run, by
+# turns (tests/web/measure_web.py says which), and prints the table rows of
+# docs/measuring.md with their spread and the load, then Lighthouse's four
+# scores with its total blocking time and long tasks.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"

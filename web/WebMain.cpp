@@ -73,6 +73,8 @@ EM_JS(void, CopyTakenText, (char* buffer, int size), {
 EM_ASYNC_JS(void, WaitForInputFromPage, (), {
     await window.QuersoltGlue.WaitForInput();
 });
+// The whole picture, red, green, blue, alpha, row by row; the area given has
+// changed.
 EM_JS(void, PresentOnPage, (const std::uint8_t* pixels, int x, int y, int width, int height), {
     window.QuersoltGlue.Present(pixels, x, y, width, height);
 });
@@ -153,10 +155,8 @@ DeviceInput DeviceInputFor(const PageInput& input) {
 // The browser as the device's platform.
 class WebPage : public DeviceFrontEnd {
 public:
-    void Start() {
-        core_.Start();
-        core_.Paint();
-    }
+    void Start() { core_.Start(); }
+    void Paint() { core_.Paint(); }
 
     // Hands the page's queued input to the device, in the order it came.
     bool HandleInput() {
@@ -182,26 +182,30 @@ public:
         return ::IsDevicesKey(DeviceKeyFor(name, flags));
     }
 
-    // The page takes its pixels red, green, blue, alpha in memory order.
+    // The page takes its pixels red, green, blue, alpha in memory order, from
+    // one picture of its own kept here: only the changed areas are converted,
+    // and the page reads them where they are, with no copy in between.
     void Present(const Canvas& picture, const std::vector<PixelArea>& changed) override {
+        const PixelBuffer& image = picture.Image();
+        if (rgbaWidth_ != image.Width() || rgbaHeight_ != image.Height()) {
+            rgbaWidth_ = image.Width();
+            rgbaHeight_ = image.Height();
+            rgba_.assign(std::size_t(rgbaWidth_) * rgbaHeight_, 0);
+        }
         for (const PixelArea& each : changed) {
-            const PixelArea area = each.Intersected(picture.Image().Area());
+            const PixelArea area = each.Intersected(image.Area());
             if (area.IsEmpty()) {
                 continue;
             }
-            rgba_.resize(std::size_t(area.Width()) * area.Height() * 4);
-            std::uint8_t* out = rgba_.data();
             for (int y = area.Top; y < area.Bottom; ++y) {
-                const PixelValue* row = picture.Image().Row(y);
+                const PixelValue* row = image.Row(y);
+                std::uint32_t* out = rgba_.data() + std::ptrdiff_t(y) * rgbaWidth_;
                 for (int x = area.Left; x < area.Right; ++x) {
-                    const Colour colour = FromPixel(row[x]);
-                    *out++ = std::uint8_t(colour.Red);
-                    *out++ = std::uint8_t(colour.Green);
-                    *out++ = std::uint8_t(colour.Blue);
-                    *out++ = 255;
+                    out[x] = PageOrder(row[x]);
                 }
             }
-            PresentOnPage(rgba_.data(), area.Left, area.Top, area.Width(), area.Height());
+            PresentOnPage(reinterpret_cast<const std::uint8_t*>(rgba_.data()), area.Left, area.Top,
+                          area.Width(), area.Height());
         }
     }
     // While an animation is paused the device waits here for the next input,
@@ -234,8 +238,21 @@ public:
     AnimationPace& Pace() { return core_.Pace(); }
 
 private:
+    // A pixel 0xffRRGGBB as the page's red, green, blue, alpha in memory
+    // order: the red and blue bytes change places.
+    static std::uint32_t PageOrder(PixelValue pixel) {
+        constexpr std::uint32_t Opaque = 0xff000000u;
+        constexpr std::uint32_t Green = 0x0000ff00u;
+        constexpr std::uint32_t Low = 0xffu;
+        constexpr int RedShift = 16;
+        return Opaque | (pixel & Green) | ((pixel >> RedShift) & Low) | ((pixel & Low) << RedShift);
+    }
+
     DeviceCore core_{*this};
-    std::vector<std::uint8_t> rgba_;
+    // The whole picture in the page's order, row by row.
+    std::vector<std::uint32_t> rgba_;
+    int rgbaWidth_ = 0;
+    int rgbaHeight_ = 0;
     std::string copied_;
 };
 
@@ -248,8 +265,15 @@ WebPage& Page() {
 
 extern "C" {
 
+// The device at rest, before its first picture: the page calls the two in
+// tasks of their own, so that neither holds the browser long.
 EMSCRIPTEN_KEEPALIVE void web_start() {
     Page().Start();
+}
+
+// The first picture.
+EMSCRIPTEN_KEEPALIVE void web_paint() {
+    Page().Paint();
 }
 
 // Handles the page's queued input; returns once the queue is empty and the

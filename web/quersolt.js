@@ -79,33 +79,117 @@
     touchBar.style.width = (PictureWidth * factor) / ratio + "px";
   }
 
-  // The whole picture at factor 1, kept so that a change of factor redraws it.
-  // It goes onto the canvas with putImageData, byte for byte: no other canvas
-  // to draw from, nothing scaled by the browser.
-  const picture = new ImageData(PictureWidth, PictureHeight);
-  const picturePixels = new Uint32Array(picture.data.buffer);
+  // The whole picture at factor 1, as the core keeps it in its memory for the
+  // page (WebMain.cpp), read there with no copy; so a change of factor redraws
+  // it too. It goes onto the canvas with putImageData, byte for byte: no other
+  // canvas to draw from, nothing scaled by the browser. The view is made anew
+  // only when the core's memory has grown (its old buffer is then gone).
+  let pictureAt = null; // where the core keeps it
+  let picture = null;
+  let picturePixels = null;
+  function ViewPicture() {
+    const buffer = Module.HEAPU8.buffer;
+    if (picture !== null && picture.data.buffer === buffer &&
+        picture.data.byteOffset === pictureAt) {
+      return;
+    }
+    picture = new ImageData(
+      new Uint8ClampedArray(buffer, pictureAt, PictureWidth * PictureHeight * 4),
+      PictureWidth, PictureHeight);
+    picturePixels = new Uint32Array(buffer, pictureAt, PictureWidth * PictureHeight);
+  }
+
+  // At a factor above 1, a band of the canvas's width and of BandRows picture
+  // rows, into which each picture pixel is repeated as its block, band by
+  // band: made once for each factor, whatever the area.
+  const BandRows = 32;
+  let band = null;
+  let bandPixels = null;
+  function BandFor(factor) {
+    if (band === null || band.width !== PictureWidth * factor) {
+      band = new ImageData(PictureWidth * factor, BandRows * factor);
+      bandPixels = new Uint32Array(band.data.buffer);
+    }
+  }
 
   // Puts an area of the picture on the canvas, each pixel a factor x factor
   // block.
   function ShowPicture(x, y, width, height) {
+    if (pictureAt === null) {
+      return;
+    }
+    ViewPicture();
     if (factor === 1) {
       context.putImageData(picture, 0, 0, x, y, width, height);
       return;
     }
-    const blocks = new ImageData(width * factor, height * factor);
-    const blockPixels = new Uint32Array(blocks.data.buffer);
-    for (let row = 0; row < height; ++row) {
-      const from = (y + row) * PictureWidth + x;
-      const line = row * factor * width * factor;
-      for (let column = 0; column < width; ++column) {
-        blockPixels.fill(picturePixels[from + column], line + column * factor,
-                         line + (column + 1) * factor);
+    BandFor(factor);
+    const stride = PictureWidth * factor;
+    for (let top = y; top < y + height; top += BandRows) {
+      const rows = Math.min(BandRows, y + height - top);
+      for (let row = 0; row < rows; ++row) {
+        const from = (top + row) * PictureWidth + x;
+        const line = row * factor * stride;
+        let to = line;
+        for (let column = 0; column < width; ++column) {
+          const pixel = picturePixels[from + column];
+          for (let copy = 0; copy < factor; ++copy) {
+            bandPixels[to++] = pixel;
+          }
+        }
+        for (let copy = 1; copy < factor; ++copy) {
+          bandPixels.copyWithin(line + copy * stride, line, line + width * factor);
+        }
       }
-      for (let copy = 1; copy < factor; ++copy) {
-        blockPixels.copyWithin(line + copy * width * factor, line, line + width * factor);
-      }
+      context.putImageData(band, x * factor, top * factor, 0, 0, width * factor, rows * factor);
     }
-    context.putImageData(blocks, x * factor, y * factor);
+  }
+
+  // The area changed since the canvas was last drawn, shown once an animation
+  // frame: frames the core composes faster than the screen shows them go onto
+  // the canvas together, as the newest picture. The first change after a frame
+  // is shown at once.
+  const changed = { left: 0, top: 0, right: 0, bottom: 0 };
+  let shownThisFrame = false;
+  let changePending = false;
+  function NoteChange(x, y, width, height) {
+    if (!changePending) {
+      changed.left = x;
+      changed.top = y;
+      changed.right = x + width;
+      changed.bottom = y + height;
+      changePending = true;
+    } else {
+      changed.left = Math.min(changed.left, x);
+      changed.top = Math.min(changed.top, y);
+      changed.right = Math.max(changed.right, x + width);
+      changed.bottom = Math.max(changed.bottom, y + height);
+    }
+    if (!shownThisFrame) {
+      ShowChanged();
+      shownThisFrame = true;
+      requestAnimationFrame(NextFrame);
+    }
+  }
+  function ShowChanged() {
+    if (!changePending) {
+      return;
+    }
+    changePending = false;
+    ShowPicture(changed.left, changed.top, changed.right - changed.left,
+                changed.bottom - changed.top);
+    ++picturesShown;
+    if (picturesShown === 1) {
+      performance.mark("first-picture");
+    }
+  }
+  function NextFrame() {
+    if (changePending) {
+      ShowChanged();
+      requestAnimationFrame(NextFrame);
+    } else {
+      shownThisFrame = false;
+    }
   }
 
   // Picture pixels under the pointer: the block it is in.
@@ -177,17 +261,11 @@
     WaitForInput: function () {
       return new Promise(function (resolve) { wakeCore = resolve; });
     },
+    // The whole picture at `pixels` in the core's memory; the area given has
+    // changed.
     Present: function (pixels, x, y, width, height) {
-      const rows = new Uint8Array(Module.HEAPU8.buffer, pixels, width * height * 4);
-      for (let row = 0; row < height; ++row) {
-        picture.data.set(rows.subarray(row * width * 4, (row + 1) * width * 4),
-                         ((y + row) * PictureWidth + x) * 4);
-      }
-      ShowPicture(x, y, width, height);
-      ++picturesShown;
-      if (picturesShown === 1) {
-        performance.mark("first-picture");
-      }
+      pictureAt = pixels;
+      NoteChange(x, y, width, height);
     },
     SetTitle: function (title) { document.title = title; },
     Describe: function (text) { description.textContent = text; },
@@ -199,7 +277,7 @@
   window.QuersoltPage = {
     PicturesShown: function () { return picturesShown; },
     InputsTaken: function () { return inputsTaken; },
-    Busy: function () { return coreRunning || queue.length > 0; },
+    Busy: function () { return coreRunning || queue.length > 0 || changePending; },
   };
 
   // The one pointer that works the device while it is pressed: a second
@@ -352,13 +430,21 @@
     return;
   }
   window.Module = {
+    // The core starts, then draws its first picture, each in a task of its
+    // own after the one that made the WebAssembly ready: the browser paints
+    // and takes input in between.
     onRuntimeInitialized: function () {
-      Module.ccall("web_start", null, [], []);
-      ready = true;
-      document.body.dataset.state = "ready";
-      if (queue.length > 0) {
-        RunCore();
-      }
+      setTimeout(function () {
+        Module.ccall("web_start", null, [], []);
+        setTimeout(function () {
+          Module.ccall("web_paint", null, [], []);
+          ready = true;
+          document.body.dataset.state = "ready";
+          if (queue.length > 0) {
+            RunCore();
+          }
+        }, 0);
+      }, 0);
     },
     onAbort: function () {
       Fail("The slide adder could not be loaded: its WebAssembly part did not start.");

@@ -117,6 +117,7 @@ protected:
         static bool started = false;
         if (!started) {
             web_start();
+            web_paint();
             started = true;
         }
         // Every test starts from a cleared device at the device's own pace.

@@ -27,9 +27,12 @@
   module.ccall = function (name) {
     const glue = window.QuersoltGlue;
     if (name === "web_start") {
-      glue.Present(0, 0, 0, Width, Height);
       glue.SetTitle("Tavimor-Quersolt");
       glue.Describe("Addition, 0");
+      return undefined;
+    }
+    if (name === "web_paint") {
+      glue.Present(0, 0, 0, Width, Height);
       return undefined;
     }
     if (name === "web_run") {
