@@ -22,6 +22,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -224,6 +225,8 @@ public:
         const auto left = time > now ? ceil<milliseconds>(time - now) : milliseconds(0);
         emscripten_sleep(unsigned(left.count()));
     }
+    std::chrono::microseconds RefreshInterval() const override { return refresh_; }
+    void SetRefreshInterval(std::chrono::microseconds refresh) { refresh_ = refresh; }
     void ShowTitle(const std::string& title) override { SetPageTitle(title.c_str()); }
     void Describe(const std::string& description) override { DescribeOnPage(description.c_str()); }
     void ShowPointer(PointerShape shape) override {
@@ -254,6 +257,9 @@ private:
     int rgbaWidth_ = 0;
     int rgbaHeight_ = 0;
     std::string copied_;
+    // How often the browser shows a new picture, as the page measured it; until
+    // then every frame is shown.
+    std::chrono::microseconds refresh_{};
 };
 
 WebPage& Page() {
@@ -274,6 +280,12 @@ EMSCRIPTEN_KEEPALIVE void web_start() {
 // The first picture.
 EMSCRIPTEN_KEEPALIVE void web_paint() {
     Page().Paint();
+}
+
+// How often the screen refreshes, in microseconds, as the page measured it
+// from the browser's animation frames.
+EMSCRIPTEN_KEEPALIVE void web_set_refresh(int microseconds) {
+    Page().SetRefreshInterval(std::chrono::microseconds(std::max(microseconds, 0)));
 }
 
 // Handles the page's queued input; returns once the queue is empty and the

@@ -425,6 +425,29 @@
   WatchPixelRatio();
   SizeCanvas();
 
+  // How often the screen refreshes: the median gap between a few of the
+  // browser's animation frames, told to the core, which then passes over the
+  // frames of an animation that the next would replace before the screen
+  // showed them.
+  const RefreshSamples = 9;
+  function MeasureRefresh() {
+    const stamps = [];
+    function Stamp(time) {
+      stamps.push(time);
+      if (stamps.length < RefreshSamples) {
+        requestAnimationFrame(Stamp);
+        return;
+      }
+      const gaps = stamps.slice(1).map(function (t, i) { return t - stamps[i]; });
+      gaps.sort(function (a, b) { return a - b; });
+      const gap = gaps[gaps.length >> 1];
+      if (gap > 0) {
+        Module._web_set_refresh(Math.round(gap * 1000));
+      }
+    }
+    requestAnimationFrame(Stamp);
+  }
+
   if (typeof WebAssembly !== "object") {
     Fail("This browser cannot run WebAssembly, which the slide adder needs.");
     return;
@@ -438,6 +461,7 @@
         Module.ccall("web_start", null, [], []);
         setTimeout(function () {
           Module.ccall("web_paint", null, [], []);
+          MeasureRefresh();
           ready = true;
           document.body.dataset.state = "ready";
           if (queue.length > 0) {

@@ -58,6 +58,7 @@
     return memory;
   };
   module._web_longest_paste = function () { return 4096; };
+  module._web_set_refresh = function () {};
   module._web_is_devices_key = function (memory, flags) {
     return DeviceKeys.has(texts.get(memory)) && (flags & 2) === 0 ? 1 : 0;
   };
