@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,17 @@ void Canvas::ResetAround(int width, int height, int coveredLeft, int coveredRigh
 void Canvas::ResetFrom(const Canvas& background) {
     UseSize(background.Width(), background.Height());
     CopyBytes(image_.Data(), background.image_.Data(), image_.SizeInBytes());
+    ResetTools();
+}
+
+void Canvas::ResetFrom(const Canvas& background, std::span<const PixelArea> differing) {
+    if (Width() != background.Width() || Height() != background.Height()) {
+        ResetFrom(background);
+        return;
+    }
+    for (const PixelArea& area : differing) {
+        RestoreArea(background, area);
+    }
     ResetTools();
 }
 
@@ -344,6 +356,12 @@ void Canvas::PaintShape(Shape shape, int x1, int y1, int x2, int y2, int cornerW
     }
 }
 
+void Canvas::FillRect(const PixelArea& area) {
+    if (Brush.IsSolid()) {
+        FillBox(area.Left, area.Top, area.Right, area.Bottom, Brush.Color());
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Lines
 
@@ -527,6 +545,10 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
     const int firstD = std::clamp(-left, 0, columnCount);
     const int endD = std::clamp(Width() - left, firstD, columnCount);
 
+    // The source row read for the destination row last written, where it was
+    // read in place, and that row.
+    const PixelValue* lastSourceRow = nullptr;
+    const PixelValue* lastLine = nullptr;
     for (int r = 0; r < int(rows.size()); ++r) {
         const int y = height < 0 ? top + int(rows.size()) - 1 - r : top + r;
         if (y < 0 || y >= Height()) {
@@ -556,9 +578,18 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
             }
             sourceRow = combined.data();
         }
-        // ... then the source columns that fall on each destination column.
+        // ... then the source columns that fall on each destination column. A
+        // source row read where it lies that is the same as the one before it
+        // gives the same pixels again: the device is drawn in bands and slots
+        // of plain colour, so most rows of a squeezed frame are copies.
         PixelValue* line = Row(y);
-        if (longestRun <= 2) {
+        const bool readInPlace = sourceRow != combined.data() && &source != this;
+        const std::size_t sourceBytes = std::size_t(sourceWidth) * sizeof(PixelValue);
+        if (readInPlace && lastSourceRow != nullptr &&
+            std::memcmp(sourceRow, lastSourceRow, sourceBytes) == 0) {
+            CopyBytes(line + left + firstD, lastLine + left + firstD,
+                      std::size_t(endD - firstD) * sizeof(PixelValue));
+        } else if (longestRun <= 2) {
             // At most two source pixels per destination pixel, as in all but the
             // narrowest frames of a turning over: a straight gather.
             GatherPairs(line + left + firstD, sourceRow, firstOf.data() + firstD,
@@ -572,6 +603,8 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
                 line[left + d] = pixel;
             }
         }
+        lastSourceRow = readInPlace ? sourceRow : nullptr;
+        lastLine = line;
     }
 }
 

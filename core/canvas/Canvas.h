@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -60,6 +61,9 @@ public:
     void Reset(int width, int height);
     // The same, starting from a copy of another picture instead of white.
     void ResetFrom(const Canvas& background);
+    // The same again, for a picture of the background's size that differs from
+    // it only within `differing`: only those areas are copied.
+    void ResetFrom(const Canvas& background, std::span<const PixelArea> differing);
     // Like Reset, but columns coveredLeft .. coveredRight - 1 are left as they
     // are, for a copy that is about to cover them in every row.
     void ResetAround(int width, int height, int coveredLeft, int coveredRight);
@@ -84,6 +88,9 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
+    // Fills the area with a solid brush's colour, drawing no outline: what
+    // one-pixel lines of the brush's colour across every row of it would draw.
+    void FillRect(const PixelArea& area);
 
     void TextOut(int x, int y, std::u32string_view text);
     int TextWidth(std::u32string_view text);
