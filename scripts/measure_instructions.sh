@@ -49,9 +49,10 @@ heaviest() {
         grep -v -e 'libc-start\|libc_start_call_main\|(below main)\|ld-linux\|CoreInstructions.cpp' |
         grep -E '^ *[0-9]' |
         sed -e "s| \[[^]]*\]\$||" -e "s|$root/||g" -e 's|/usr/include/c++/[0-9]*/||' |
-        awk '{ name = $0; sub(/^ *[0-9,]+ +\([^)]*\) +/, "", name); sub(/^[^:]*:/, "", name)
-               if (!seen[name]++) print }' |
-        head -n "$shown" | cut -c1-160
+        awk -v shown="$shown" '{ name = $0; sub(/^ *[0-9,]+ +\([^)]*\) +/, "", name)
+                                 sub(/^[^:]*:/, "", name)
+                                 if (!seen[name]++ && ++listed <= shown) print }' |
+        cut -c1-160
 }
 
 echo "Instructions the core spends (callgrind, $(valgrind --version)), $(date -u +%F):"
