@@ -349,11 +349,29 @@ void Canvas::PaintShape(Shape shape, int x1, int y1, int x2, int y2, int cornerW
         break;
     }
     if (Brush.IsSolid()) {
-        FillRuns(FilledShape(outline), Brush.Color());
+        FillRuns(RunsOfShape(ShapeKey{outline, 0}), Brush.Color());
     }
     if (Pen.Style == PenStyle::Solid) {
-        FillRuns(Pen.Width > 1 ? WideOutline(outline, Pen.Width) : ThinOutline(outline), Pen.Color);
+        // Any pen of one pixel or less draws the thin outline.
+        FillRuns(RunsOfShape(ShapeKey{outline, std::max(Pen.Width, 1)}), Pen.Color);
     }
+}
+
+// A shape's pixels, found again among the last few shapes drawn, or worked out
+// and kept in place of the one kept longest.
+const ShapeRuns& Canvas::RunsOfShape(const ShapeKey& key) {
+    for (const std::optional<KeptShape>& kept : keptShapes_) {
+        if (kept && kept->Key == key) {
+            return kept->Runs;
+        }
+    }
+    std::optional<KeptShape>& kept = keptShapes_[nextKept_];
+    nextKept_ = (nextKept_ + 1) % ShapesKept;
+    const RoundOutline& outline = key.Outline;
+    kept = KeptShape{key, key.PenWidth == 0  ? FilledShape(outline)
+                          : key.PenWidth > 1 ? WideOutline(outline, key.PenWidth)
+                                             : ThinOutline(outline)};
+    return kept->Runs;
 }
 
 void Canvas::FillRect(const PixelArea& area) {

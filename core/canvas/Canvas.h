@@ -118,7 +118,19 @@ private:
     void PutPixel(int x, int y, Colour colour);
     void ThinLine(int x1, int y1, int x2, int y2);
     void SymmetricEllipse(int left, int top, int width, int height);
+    // What a pen of this width draws along the outline; 0 for the fill.
+    struct ShapeKey {
+        RoundOutline Outline;
+        int PenWidth = 0;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    struct KeptShape {
+        ShapeKey Key;
+        ShapeRuns Runs;
+    };
+
     void PaintShape(Shape shape, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+    const ShapeRuns& RunsOfShape(const ShapeKey& key);
     void FillRuns(const ShapeRuns& runs, Colour colour);
     void StampText(int x, int y, const TextCache::Stamp& stamp);
     bool IsReserved(PixelValue pixel) const;
@@ -130,4 +142,9 @@ private:
     std::array<bool, 256> reservedRed_{}; // quick test: a reserved colour has this red
     std::unique_ptr<TextCache> ownText_;
     TextCache* text_ = nullptr;
+    // The rounded shapes drawn last, for a picture drawn again every frame:
+    // the clearing bar is the same shape in every frame of a turning over.
+    static constexpr std::size_t ShapesKept = 4;
+    std::array<std::optional<KeptShape>, ShapesKept> keptShapes_;
+    std::size_t nextKept_ = 0;
 };
