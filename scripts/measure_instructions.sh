@@ -44,7 +44,7 @@ count() {
 # entered it from outside the count).
 heaviest() {
     local piece="$1"
-    callgrind_annotate --inclusive=yes "$folder/$piece.out" 2>/dev/null |
+    callgrind_annotate --inclusive=yes --auto=no "$folder/$piece.out" 2>/dev/null |
         sed -n '/file:function/,$p' | sed '1,2d' |
         grep -v -e 'libc-start\|libc_start_call_main\|(below main)\|ld-linux\|CoreInstructions.cpp' |
         grep -E '^ *[0-9]' |

@@ -11,6 +11,7 @@
 #include "TextCache.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>

@@ -47,14 +47,14 @@ bool BarClearsTheBody(const DeviceState& state) {
     return state.ResetLift >= 0;
 }
 
-// Whether every column's moving parts have pixels of their own: below the
-// clearing bar, and apart from every other column's.
 // Whether a column's window shares pixels with its slots: then restoring the
 // slots takes part of the window with them.
 bool WindowMeetsSlots(const ColumnAreas& areas) {
     return areas[0].Intersects(areas[1]) || areas[0].Intersects(areas[2]);
 }
 
+// Whether every column's moving parts have pixels of their own: below the
+// clearing bar, and apart from every other column's.
 bool ColumnsKeepApart(const DeviceGeometry& g) {
     for (int column = 0; column < ColumnsShown; ++column) {
         for (const PixelArea& area : ColumnMovingAreas(g, column)) {
