@@ -12,6 +12,7 @@
 #                     with the npm packages the web page's tests run (tests/web/audit,
 #                     tests/web/firefox)
 #   setup.sh lighthouse  the npm packages scripts/measure_web.sh runs (tests/web/lighthouse)
+#   setup.sh measure  the tools scripts/measure_instructions.sh counts with (valgrind)
 # Nothing is installed when every package is already present, so a second run
 # costs one dpkg query per package. While another program holds the package manager's lock
 # (an unattended upgrade on a freshly booted machine, say), apt waits for it.
@@ -19,13 +20,13 @@ set -euo pipefail
 
 purpose="${1:-test}"
 case "$purpose" in
-run | package | web | fuzz | test | lighthouse) ;;
-*) echo "usage: $0 [run|package|web|fuzz|test|lighthouse]" >&2; exit 2 ;;
+run | package | web | fuzz | test | lighthouse | measure) ;;
+*) echo "usage: $0 [run|package|web|fuzz|test|lighthouse|measure]" >&2; exit 2 ;;
 esac
 
 # One list, by purpose: the first group serves running the program, the second
-# making its package, the third the web page, the fourth the fuzzer, the last
-# only the tests.
+# making its package, the third the web page, the fourth the fuzzer, the fifth
+# counting the core's instructions, the last only the tests.
 run_packages=(
     # compiler and build
     g++ cmake ninja-build
@@ -74,6 +75,11 @@ if [[ $purpose == fuzz || $purpose == test ]]; then
         cmake ninja-build
     )
 fi
+measure_packages=(
+    # callgrind, which counts the instructions the core spends, and
+    # callgrind_annotate, which says where they go
+    valgrind
+)
 test_packages=(
     # the web page's tests: a headless browser, its driver, and the Python
     # binding that drives it
@@ -113,6 +119,7 @@ package) packages+=("${package_packages[@]}") ;;
 web) packages=("${web_packages[@]}") ;;
 fuzz) packages=("${fuzz_packages[@]}") ;;
 lighthouse) packages=() ;;
+measure) packages=("${measure_packages[@]}") ;;
 test) packages+=("${package_packages[@]}" "${web_packages[@]}" "${fuzz_packages[@]}" "${test_packages[@]}") ;;
 esac
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,17 @@ void Canvas::ResetAround(int width, int height, int coveredLeft, int coveredRigh
 void Canvas::ResetFrom(const Canvas& background) {
     UseSize(background.Width(), background.Height());
     CopyBytes(image_.Data(), background.image_.Data(), image_.SizeInBytes());
+    ResetTools();
+}
+
+void Canvas::ResetFrom(const Canvas& background, std::span<const PixelArea> differing) {
+    if (Width() != background.Width() || Height() != background.Height()) {
+        ResetFrom(background);
+        return;
+    }
+    for (const PixelArea& area : differing) {
+        RestoreArea(background, area);
+    }
     ResetTools();
 }
 
@@ -337,10 +349,34 @@ void Canvas::PaintShape(Shape shape, int x1, int y1, int x2, int y2, int cornerW
         break;
     }
     if (Brush.IsSolid()) {
-        FillRuns(FilledShape(outline), Brush.Color());
+        FillRuns(RunsOfShape(ShapeKey{outline, 0}), Brush.Color());
     }
     if (Pen.Style == PenStyle::Solid) {
-        FillRuns(Pen.Width > 1 ? WideOutline(outline, Pen.Width) : ThinOutline(outline), Pen.Color);
+        // Any pen of one pixel or less draws the thin outline.
+        FillRuns(RunsOfShape(ShapeKey{outline, std::max(Pen.Width, 1)}), Pen.Color);
+    }
+}
+
+// A shape's pixels, found again among the last few shapes drawn, or worked out
+// and kept in place of the one kept longest.
+const ShapeRuns& Canvas::RunsOfShape(const ShapeKey& key) {
+    for (const std::optional<KeptShape>& kept : keptShapes_) {
+        if (kept && kept->Key == key) {
+            return kept->Runs;
+        }
+    }
+    std::optional<KeptShape>& kept = keptShapes_[nextKept_];
+    nextKept_ = (nextKept_ + 1) % ShapesKept;
+    const RoundOutline& outline = key.Outline;
+    kept = KeptShape{key, key.PenWidth == 0  ? FilledShape(outline)
+                          : key.PenWidth > 1 ? WideOutline(outline, key.PenWidth)
+                                             : ThinOutline(outline)};
+    return kept->Runs;
+}
+
+void Canvas::FillRect(const PixelArea& area) {
+    if (Brush.IsSolid()) {
+        FillBox(area.Left, area.Top, area.Right, area.Bottom, Brush.Color());
     }
 }
 
@@ -527,6 +563,10 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
     const int firstD = std::clamp(-left, 0, columnCount);
     const int endD = std::clamp(Width() - left, firstD, columnCount);
 
+    // The source row read for the destination row last written, where it was
+    // read in place, and that row.
+    const PixelValue* lastSourceRow = nullptr;
+    const PixelValue* lastLine = nullptr;
     for (int r = 0; r < int(rows.size()); ++r) {
         const int y = height < 0 ? top + int(rows.size()) - 1 - r : top + r;
         if (y < 0 || y >= Height()) {
@@ -556,9 +596,18 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
             }
             sourceRow = combined.data();
         }
-        // ... then the source columns that fall on each destination column.
+        // ... then the source columns that fall on each destination column. A
+        // source row read where it lies that is the same as the one before it
+        // gives the same pixels again: the device is drawn in bands and slots
+        // of plain colour, so most rows of a squeezed frame are copies.
         PixelValue* line = Row(y);
-        if (longestRun <= 2) {
+        const bool readInPlace = sourceRow != combined.data() && &source != this;
+        const std::size_t sourceBytes = std::size_t(sourceWidth) * sizeof(PixelValue);
+        if (readInPlace && lastSourceRow != nullptr &&
+            std::memcmp(sourceRow, lastSourceRow, sourceBytes) == 0) {
+            CopyBytes(line + left + firstD, lastLine + left + firstD,
+                      std::size_t(endD - firstD) * sizeof(PixelValue));
+        } else if (longestRun <= 2) {
             // At most two source pixels per destination pixel, as in all but the
             // narrowest frames of a turning over: a straight gather.
             GatherPairs(line + left + firstD, sourceRow, firstOf.data() + firstD,
@@ -572,6 +621,8 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
                 line[left + d] = pixel;
             }
         }
+        lastSourceRow = readInPlace ? sourceRow : nullptr;
+        lastLine = line;
     }
 }
 

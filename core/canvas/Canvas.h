@@ -11,8 +11,10 @@
 #include "TextCache.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -60,6 +62,9 @@ public:
     void Reset(int width, int height);
     // The same, starting from a copy of another picture instead of white.
     void ResetFrom(const Canvas& background);
+    // The same again, for a picture of the background's size that differs from
+    // it only within `differing`: only those areas are copied.
+    void ResetFrom(const Canvas& background, std::span<const PixelArea> differing);
     // Like Reset, but columns coveredLeft .. coveredRight - 1 are left as they
     // are, for a copy that is about to cover them in every row.
     void ResetAround(int width, int height, int coveredLeft, int coveredRight);
@@ -84,6 +89,9 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
+    // Fills the area with a solid brush's colour, drawing no outline: what
+    // one-pixel lines of the brush's colour across every row of it would draw.
+    void FillRect(const PixelArea& area);
 
     void TextOut(int x, int y, std::u32string_view text);
     int TextWidth(std::u32string_view text);
@@ -111,7 +119,19 @@ private:
     void PutPixel(int x, int y, Colour colour);
     void ThinLine(int x1, int y1, int x2, int y2);
     void SymmetricEllipse(int left, int top, int width, int height);
+    // What a pen of this width draws along the outline; 0 for the fill.
+    struct ShapeKey {
+        RoundOutline Outline;
+        int PenWidth = 0;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    struct KeptShape {
+        ShapeKey Key;
+        ShapeRuns Runs;
+    };
+
     void PaintShape(Shape shape, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+    const ShapeRuns& RunsOfShape(const ShapeKey& key);
     void FillRuns(const ShapeRuns& runs, Colour colour);
     void StampText(int x, int y, const TextCache::Stamp& stamp);
     bool IsReserved(PixelValue pixel) const;
@@ -123,4 +143,9 @@ private:
     std::array<bool, 256> reservedRed_{}; // quick test: a reserved colour has this red
     std::unique_ptr<TextCache> ownText_;
     TextCache* text_ = nullptr;
+    // The rounded shapes drawn last, for a picture drawn again every frame:
+    // the clearing bar is the same shape in every frame of a turning over.
+    static constexpr std::size_t ShapesKept = 4;
+    std::array<std::optional<KeptShape>, ShapesKept> keptShapes_;
+    std::size_t nextKept_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -66,16 +67,59 @@ RoundOutline Offset(const RoundOutline& o, double by) {
 // Pixels a pen has set, as (y, x), in any order and as often as it passed them.
 using PenPixels = std::vector<std::pair<int, int>>;
 
-// Pixels as runs, row by row.
-ShapeRuns RunsOf(PenPixels pixels) {
-    std::sort(pixels.begin(), pixels.end());
-    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+// The columns of one row's pixels in increasing order. A pen lays most rows'
+// pixels in order already, one way or the other: along the top of an outline
+// rightwards, along its bottom leftwards.
+void SortRow(std::vector<int>::iterator first, std::vector<int>::iterator last) {
+    if (std::is_sorted(first, last)) {
+        return;
+    }
+    if (std::is_sorted(first, last, std::greater<int>())) {
+        std::reverse(first, last);
+        return;
+    }
+    std::sort(first, last);
+}
+
+// Pixels as runs, row by row: the pixels are put into their rows first, so
+// that only each row's few columns need sorting.
+ShapeRuns RunsOf(const PenPixels& pixels) {
     ShapeRuns runs;
+    if (pixels.empty()) {
+        return runs;
+    }
+    const auto [highest, lowest] =
+        std::minmax_element(pixels.begin(), pixels.end(),
+                            [](const auto& a, const auto& b) { return a.first < b.first; });
+    const int top = highest->first;
+    const int rows = lowest->first - top + 1;
+    // Where each row's columns start among all the pixels' columns.
+    std::vector<int> rowStart(std::size_t(rows) + 1, 0);
     for (const auto& [y, x] : pixels) {
-        if (!runs.empty() && runs.back().Y == y && runs.back().Right == x) {
-            ++runs.back().Right;
-        } else {
-            runs.push_back(ShapeRun{y, x, x + 1});
+        ++rowStart[std::size_t(y - top) + 1];
+    }
+    for (int row = 0; row < rows; ++row) {
+        rowStart[std::size_t(row) + 1] += rowStart[std::size_t(row)];
+    }
+    std::vector<int> columns(pixels.size());
+    std::vector<int> filled(rowStart.begin(), rowStart.end() - 1);
+    for (const auto& [y, x] : pixels) {
+        columns[std::size_t(filled[std::size_t(y - top)]++)] = x;
+    }
+    for (int row = 0; row < rows; ++row) {
+        const auto first = columns.begin() + rowStart[std::size_t(row)];
+        const auto last = columns.begin() + rowStart[std::size_t(row) + 1];
+        SortRow(first, last);
+        const int y = top + row;
+        for (auto x = first; x != last; ++x) {
+            if (!runs.empty() && runs.back().Y == y && runs.back().Right > *x) {
+                continue; // a pixel the pen passed again
+            }
+            if (!runs.empty() && runs.back().Y == y && runs.back().Right == *x) {
+                ++runs.back().Right;
+            } else {
+                runs.push_back(ShapeRun{y, *x, *x + 1});
+            }
         }
     }
     return runs;
@@ -544,7 +588,7 @@ ShapeRuns ThinOutline(const RoundOutline& outline) {
     PenPixels pixels;
     ThinPen pen(pixels);
     pen.Trace(OutlinePath(outline));
-    return RunsOf(std::move(pixels));
+    return RunsOf(pixels);
 }
 
 ShapeRuns WideOutline(const RoundOutline& outline, int penWidth) {
@@ -596,5 +640,5 @@ ShapeRuns WideLine(int x1, int y1, int x2, int y2, int penWidth) {
             }
         }
     }
-    return RunsOf(std::move(pixels));
+    return RunsOf(pixels);
 }

@@ -33,6 +33,8 @@ struct RoundOutline {
     double Bottom = 0;
     double RadiusX = 0;
     double RadiusY = 0;
+
+    bool operator==(const RoundOutline&) const = default;
 };
 
 // Pixels Left .. Right - 1 of row Y.

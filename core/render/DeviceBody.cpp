@@ -60,6 +60,11 @@ void DrawClearingBar(Canvas& canvas, const DeviceGeometry& g, int lift) {
                      top - BarBottomAbove - lift, BarRounding, BarRounding);
 }
 
+PixelArea ClearingBarArea(const DeviceGeometry& g, int lift) {
+    return PixelArea{g.BodyLeft + BarInsetLeft, g.BodyTop - BarTopAbove - lift,
+                     g.BodyLeft + g.BodyWidth - BarInsetRight, g.BodyTop};
+}
+
 void DrawBody(Canvas& canvas, const DeviceGeometry& g) {
     canvas.Pen.Color = Colours::Black;
     canvas.Brush.SetColor(DeviceColours::Body);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "PixelArea.h"
+
 class Canvas;
 struct DeviceGeometry;
 
@@ -14,6 +16,8 @@ struct DeviceGeometry;
 // The clearing bar on its two posts above the body, raised by `lift` pixels. The
 // posts grow upwards with the bar; their feet stay on the body's top edge.
 void DrawClearingBar(Canvas& canvas, const DeviceGeometry& g, int lift);
+// Every pixel the clearing bar and its posts cover, raised by `lift` pixels.
+PixelArea ClearingBarArea(const DeviceGeometry& g, int lift);
 // The light grey body with its rounded corners and black outline.
 void DrawBody(Canvas& canvas, const DeviceGeometry& g);
 // The slightly darker step just inside the body's edge.

@@ -10,6 +10,10 @@
 #include "HitColours.h"
 #include "Squeeze.h"
 
+#include <algorithm>
+#include <array>
+#include <tuple>
+
 namespace {
 
 constexpr int ColumnsShown = 9;
@@ -41,6 +45,12 @@ void SqueezeWhileTurning(Canvas& picture, const DeviceState& state, Canvas& scra
 // below its rest position; only then can it be drawn over a finished body.
 bool BarClearsTheBody(const DeviceState& state) {
     return state.ResetLift >= 0;
+}
+
+// Whether a column's window shares pixels with its slots: then restoring the
+// slots takes part of the window with them.
+bool WindowMeetsSlots(const ColumnAreas& areas) {
+    return areas[0].Intersects(areas[1]) || areas[0].Intersects(areas[2]);
 }
 
 // Whether every column's moving parts have pixels of their own: below the
@@ -127,26 +137,55 @@ const Canvas& DevicePainter::Paint(DeviceState& state, int width, int height) {
         changed_.assign(1, picture_.Image().Area());
         return picture_;
     }
+    const Canvas* shown = &picture_;
     if (OnlySlidersMoved(now)) {
         PaintMovedColumns(state, background);
     } else {
-        PaintWhole(state, width, height, background);
+        shown = &PaintWhole(state, now, background);
     }
     drawn_ = now;
-    return picture_;
+    return *shown;
 }
 
-void DevicePainter::PaintWhole(DeviceState& state, int width, int height,
-                               const Canvas& background) {
-    picture_.ResetFrom(background);
+bool DevicePainter::OnSameBackground(const Drawn& now) const {
+    return drawn_ && drawn_->width == now.width && drawn_->height == now.height &&
+           drawn_->additionSide == now.additionSide;
+}
+
+// The last frame drew over its background only the clearing bar and the
+// columns' moving parts (a squeezed frame too: it was squeezed into another
+// picture), so only those are restored when the background is the same.
+void DevicePainter::StartFromBackground(const Drawn& now, const DeviceGeometry& g,
+                                        const Canvas& background) {
+    if (!OnSameBackground(now)) {
+        picture_.ResetFrom(background);
+        return;
+    }
+    constexpr int AreasOfAColumn = std::tuple_size_v<ColumnAreas>;
+    std::array<PixelArea, 1 + ColumnsShown * AreasOfAColumn> drawnOver;
+    drawnOver[0] = ClearingBarArea(g, drawn_->resetLift);
+    for (int column = 0; column < ColumnsShown; ++column) {
+        const ColumnAreas areas = ColumnMovingAreas(g, column);
+        std::copy(areas.begin(), areas.end(), drawnOver.begin() + 1 + column * AreasOfAColumn);
+    }
+    picture_.ResetFrom(background, drawnOver);
+}
+
+const Canvas& DevicePainter::PaintWhole(DeviceState& state, const Drawn& now,
+                                        const Canvas& background) {
+    const DeviceGeometry g = MakeDeviceGeometry(now.width, now.height);
+    StartFromBackground(now, g, background);
     StartPicture(picture_);
-    const DeviceGeometry g = MakeDeviceGeometry(width, height);
     DrawClearingBar(picture_, g, state.ResetLift);
     for (int column = 0; column < ColumnsShown; ++column) {
         DrawColumnMovingParts(picture_, g, state, column);
     }
-    SqueezeWhileTurning(picture_, state, scratch_);
     changed_.assign(1, picture_.Image().Area());
+    if (state.FlipAngle == 0) {
+        return picture_;
+    }
+    SqueezeInto(picture_, state.FlipAngle, scratch_);
+    return scratch_;
 }
 
 void DevicePainter::PaintMovedColumns(DeviceState& state, const Canvas& background) {
@@ -158,12 +197,26 @@ void DevicePainter::PaintMovedColumns(DeviceState& state, const Canvas& backgrou
             drawn_->offset[column] == state.SliderOffset[column]) {
             continue;
         }
-        for (const PixelArea& area : ColumnMovingAreas(g, column)) {
-            picture_.RestoreArea(background, area);
-            if (!area.IsEmpty()) {
-                changed_.push_back(area);
+        const ColumnAreas areas = ColumnMovingAreas(g, column);
+        const bool windowRedrawn = DigitChanged(state, column) || WindowMeetsSlots(areas);
+        for (std::size_t k = windowRedrawn ? 0 : 1; k < areas.size(); ++k) {
+            picture_.RestoreArea(background, areas[k]);
+            if (!areas[k].IsEmpty()) {
+                changed_.push_back(areas[k]);
             }
         }
-        DrawColumnMovingParts(picture_, g, state, column);
+        if (windowRedrawn) {
+            DrawColumnDigit(picture_, g, state, column);
+        }
+        DrawColumnSlider(picture_, g, state, column);
     }
+}
+
+// Whether the column's window shows another digit (or arrow) than in the
+// picture: a slider moving by less than half a step leaves it as it is.
+bool DevicePainter::DigitChanged(const DeviceState& state, int column) const {
+    DeviceState before = state;
+    before.SliderValue[column] = drawn_->value[column];
+    before.SliderOffset[column] = drawn_->offset[column];
+    return DigitShown(before, column) != DigitShown(state, column);
 }

@@ -7,6 +7,8 @@
 #include "DeviceState.h"
 #include "TextCache.h"
 
+struct DeviceGeometry;
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -25,13 +27,16 @@
 // discs, the slots and the scales depend only on the size and the face shown.
 // The painter draws them once per face into a background. A frame that only
 // moves sliders (a stroke, a carry, a drag) is the previous frame with the
-// moved columns restored from the background and their digits and sliders drawn
-// again; any other frame (the first, a turning over, the clearing bar moving)
-// starts from a copy of the background and draws the clearing bar and every
-// column's moving parts. Either way the result is the very picture that drawing
-// everything would give; the tests compare them over random runs of frames. At
-// paint sizes where that would not hold (a digit's cell reaching beyond its
-// window, columns' moving parts meeting), frames are drawn in full instead.
+// moved columns' slots restored from the background and their sliders drawn
+// again, and their windows too where the digit shown changed; any other frame (the first, a turning
+// over, the clearing bar moving) starts from the background and draws the clearing bar and every
+// column's moving parts. It copies the whole background only when the face or the size has changed:
+// otherwise the previous frame differs from the background only in its clearing bar and its
+// columns' moving parts, which are restored. A squeezed frame is composed into a picture of its
+// own, so the unsqueezed one stays on its background for the next frame. Either way the result is
+// the very picture that drawing everything would give; the tests compare them over random runs of
+// frames. At paint sizes where that would not hold (a digit's cell reaching beyond its window,
+// columns' moving parts meeting), frames are drawn in full instead.
 class DevicePainter {
 public:
     DevicePainter();
@@ -40,8 +45,8 @@ public:
     const Canvas& Paint(DeviceState& state, int width, int height);
     // The part of the picture the last Paint may have changed from the picture
     // before it, as areas that may overlap: all of it after a whole frame, the
-    // moved columns' windows and slots after a slide frame, nothing when no
-    // column moved.
+    // moved columns' slots after a slide frame, with their windows where the
+    // digit shown changed, nothing when no column moved.
     const std::vector<PixelArea>& ChangedArea() const { return changed_; }
 
 private:
@@ -58,10 +63,15 @@ private:
 
     const Canvas& Background(bool additionSide, int width, int height);
     bool OnlySlidersMoved(const Drawn& now) const;
-    void PaintWhole(DeviceState& state, int width, int height, const Canvas& background);
+    bool OnSameBackground(const Drawn& now) const;
+    void StartFromBackground(const Drawn& now, const DeviceGeometry& g, const Canvas& background);
+    // Returns the picture to show: the squeezed one while turning over.
+    const Canvas& PaintWhole(DeviceState& state, const Drawn& now, const Canvas& background);
     void PaintMovedColumns(DeviceState& state, const Canvas& background);
+    bool DigitChanged(const DeviceState& state, int column) const;
 
     TextCache text_; // the lettering, from its ready pictures (TextPictures.h)
+    // The device unsqueezed, on the background of its face, as last drawn.
     Canvas picture_{0, 0, &text_};
     Canvas scratch_{0, 0, &text_}; // the squeezed picture is composed here
     // One background per face: [0] subtraction, [1] addition.

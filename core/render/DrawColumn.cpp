@@ -28,30 +28,80 @@ constexpr int ScaleSize = 10;
 constexpr char32_t SymbolArrowUp = 173; // the arrows' codes in the Symbol face
 constexpr char32_t SymbolArrowDown = 175;
 
+// Horizontal lines of one colour from x1 to x2 (x2 left out), one row after
+// another, laid as one filled box for each stretch of neighbouring rows: the
+// same pixels as the lines, with one call for a whole band.
+class RowRun {
+public:
+    // A line drawn leftwards leaves out its left end instead.
+    RowRun(Canvas& canvas, int x1, int x2)
+        : canvas_(canvas), x1_(x1 <= x2 ? x1 : x2 + 1), x2_(x1 <= x2 ? x2 : x1 + 1) {}
+    ~RowRun() { Flush(); }
+    RowRun(const RowRun&) = delete;
+    RowRun& operator=(const RowRun&) = delete;
+
+    void Add(int y) {
+        if (y != bottom_) {
+            Flush();
+            top_ = y;
+        }
+        bottom_ = y + 1;
+    }
+
+private:
+    void Flush() {
+        if (top_ < bottom_) {
+            canvas_.FillRect(PixelArea{x1_, top_, x2_, bottom_});
+        }
+        top_ = bottom_ = 0;
+    }
+
+    Canvas& canvas_;
+    int x1_;
+    int x2_;
+    int top_ = 0;
+    int bottom_ = 0;
+};
+
 // The three line operations that keep a slider inside its slots: band lines
 // outside a slot's limits are dropped, stripe ends are clamped into the main slot.
+// The band lines are laid as runs of rows (RowRun) in the pen's colour, which
+// the slider gives the brush too.
 class SlotLines {
 public:
     SlotLines(Canvas& canvas, const DeviceState& state)
         : canvas_(canvas), top_(state.SlotTop), mainBottom_(state.MainSlotBottom),
           carryBottom_(state.CarrySlotBottom) {}
 
-    void MainSlotLine(int x1, int y, int x2) {
+    void MainSlotLine(RowRun& run, int y) const {
         if (top_ < y && y < mainBottom_) {
-            Line(x1, y, x2, y);
+            run.Add(y);
         }
     }
-    void CarrySlotLine(int x1, int y, int x2) {
+    void CarrySlotLine(RowRun& run, int y) const {
         if (top_ < y && y < carryBottom_) {
-            Line(x1, y, x2, y);
+            run.Add(y);
         }
     }
-    // ya lies below yb: the line covers rows yb + 1 .. ya.
-    void StripeLine(int x, int ya, int yb) { Line(x, Clamp(ya), x, Clamp(yb)); }
+    // ya lies below yb: the line covers rows yb + 1 .. ya. A line clamped to
+    // a single point draws nothing.
+    void StripeLine(int x, int ya, int yb) {
+        if (Clamp(ya) != Clamp(yb)) {
+            Line(x, Clamp(ya), x, Clamp(yb));
+        }
+    }
 
     // Whether any of the rows first .. last could be drawn in a slot at all; most
     // of a slider's 63 bands lie outside while it is at rest.
     bool ReachSlots(int first, int last) const { return last > top_ && first < mainBottom_; }
+    // Whether anything that lies between the heights `highest` and `lowest`,
+    // before rounding, could be drawn in a slot or stripe: with a margin that
+    // rounding never crosses.
+    bool MayReach(double highest, double lowest) const {
+        constexpr double RoundingMargin = 2;
+        return lowest + RoundingMargin > top_ &&
+               highest - RoundingMargin < std::max(mainBottom_, carryBottom_);
+    }
 
 private:
     int Clamp(int y) const { return y < top_ ? top_ : (y >= mainBottom_ ? mainBottom_ : y); }
@@ -167,13 +217,9 @@ void DrawLastSlider(Canvas& canvas, const DeviceGeometry& g, const DeviceState& 
             continue;
         }
         SetPenAndBrush(canvas, red ? DeviceColours::CarryRed : DeviceColours::BandGrey);
+        RowRun band(canvas, left, right);
         for (int j = 0; j <= g.BandLast; ++j) {
-            lines.CarrySlotLine(left, BandRow(g, i, j, offset), right);
-        }
-        if (red) {
-            for (int j = 0; j < RedRuleLines; ++j) {
-                lines.CarrySlotLine(left, BandRow(g, i, j, offset), right);
-            }
+            lines.CarrySlotLine(band, BandRow(g, i, j, offset));
         }
     }
 }
@@ -199,26 +245,39 @@ void DrawSlider(Canvas& canvas, const DeviceGeometry& g, const DeviceState& stat
     const int carryLeft = showsInCarrySlot ? g.CarrySlotLeft(c - 1) : 0;
     const int carryRight = showsInCarrySlot ? g.CarrySlotRight(c - 1) - 2 : 0;
     const double bottom = g.MainSlotBottom;
+    const int stripeX = g.StripeX(c);
 
     canvas.Pen.Style = PenStyle::Solid;
     canvas.Pen.Width = 1;
     for (int i = FirstBand; i <= LastBand; ++i) {
+        // Everything band i draws, its stripe segment, its rows and its red
+        // rule, lies between these heights; most bands lie outside the slots.
+        const double above = bottom - g.StepHeight * (i + 1) - offset;
+        const double below = bottom - g.StepHeight * i - offset;
+        if (!lines.MayReach(std::min({above - g.HalfStep, above, below}),
+                            std::max({below - 1, above + g.BandLast, below + RedRuleLines - 1}))) {
+            continue;
+        }
         const bool red = BandIsRed(state.AdditionSide, value, i);
         // The stripe segment reaches from the row above band i - 1 up to half a
         // step above band i; the next segment paints over its upper end, so what
         // stays visible of it is notch i.
         SetPenAndBrush(canvas, red ? DeviceColours::CarryRed : DeviceColours::Stripe);
-        lines.StripeLine(g.StripeX(c), Round(bottom - g.StepHeight * i - 1 - offset),
+        lines.StripeLine(stripeX, Round(bottom - g.StepHeight * i - 1 - offset),
                          Round(bottom - g.StepHeight * (i + 1) - g.HalfStep - offset));
 
         SetPenAndBrush(canvas, red ? DeviceColours::CarryRed : DeviceColours::BandGrey);
         const bool bandReaches =
             lines.ReachSlots(BandRow(g, i, 0, offset), BandRow(g, i, g.BandLast, offset));
-        for (int j = 0; bandReaches && j <= g.BandLast; ++j) {
-            const int y = BandRow(g, i, j, offset);
-            lines.MainSlotLine(mainLeft, y, mainRight);
-            if (showsInCarrySlot) {
-                lines.CarrySlotLine(carryLeft, y, carryRight);
+        if (bandReaches) {
+            RowRun main(canvas, mainLeft, mainRight);
+            RowRun carry(canvas, carryLeft, carryRight);
+            for (int j = 0; j <= g.BandLast; ++j) {
+                const int y = BandRow(g, i, j, offset);
+                lines.MainSlotLine(main, y);
+                if (showsInCarrySlot) {
+                    lines.CarrySlotLine(carry, y);
+                }
             }
         }
         const bool ruleReaches = lines.ReachSlots(BandRow(g, i - 1, 0, offset),
@@ -226,10 +285,14 @@ void DrawSlider(Canvas& canvas, const DeviceGeometry& g, const DeviceState& stat
         if (red && (bandReaches || ruleReaches)) {
             // The red rule: a red band also reddens the first four rows of the band
             // below it in the main slot, so the highest grey band carries a red line.
+            // In the carry slot the first four rows of the band itself are red,
+            // and drawn so already when the band reaches the slots.
+            RowRun main(canvas, mainLeft, mainRight);
+            RowRun carry(canvas, carryLeft, carryRight);
             for (int j = 0; j < RedRuleLines; ++j) {
-                lines.MainSlotLine(mainLeft, BandRow(g, i - 1, j, offset), mainRight);
-                if (showsInCarrySlot) {
-                    lines.CarrySlotLine(carryLeft, BandRow(g, i, j, offset), carryRight);
+                lines.MainSlotLine(main, BandRow(g, i - 1, j, offset));
+                if (showsInCarrySlot && !bandReaches) {
+                    lines.CarrySlotLine(carry, BandRow(g, i, j, offset));
                 }
             }
         }
@@ -316,7 +379,17 @@ void DrawColumnFixedParts(Canvas& canvas, const DeviceGeometry& g, int column) {
 void DrawColumnMovingParts(Canvas& canvas, const DeviceGeometry& g, DeviceState& state,
                            int column) {
     StoreLayout(state, g);
+    DrawColumnDigit(canvas, g, state, column);
+    DrawColumnSlider(canvas, g, state, column);
+}
+
+void DrawColumnDigit(Canvas& canvas, const DeviceGeometry& g, const DeviceState& state,
+                     int column) {
     DrawDigit(canvas, g, state, column);
+}
+
+void DrawColumnSlider(Canvas& canvas, const DeviceGeometry& g, const DeviceState& state,
+                      int column) {
     if (column == LeftmostColumn) {
         DrawLastSlider(canvas, g, state);
     } else {

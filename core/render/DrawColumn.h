@@ -38,10 +38,16 @@ bool DigitsStayInTheirWindows(Canvas& canvas, const DeviceGeometry& g);
 // Moving: the digit or arrow in the window and the slider. Sets every drawing
 // tool it uses, and stores the layout into the state like DrawColumn.
 void DrawColumnMovingParts(Canvas& canvas, const DeviceGeometry& g, DeviceState& state, int column);
+// The moving parts one at a time, for a painter that redraws a window only when
+// its digit changed: each sets every drawing tool it uses, and neither stores
+// the layout.
+void DrawColumnDigit(Canvas& canvas, const DeviceGeometry& g, const DeviceState& state, int column);
+void DrawColumnSlider(Canvas& canvas, const DeviceGeometry& g, const DeviceState& state,
+                      int column);
 
 // Every pixel the moving parts of a column can touch lies in these boxes: the
-// window, the column's main slot, and the carry slot its slider shows through
-// (column 0's has none: its third box is empty). A painter that restores them
+// window (the first), the column's main slot, and the carry slot its slider
+// shows through (column 0's has none: its third box is empty). A painter that restores them
 // from the fixed parts and draws the column's moving parts again has the picture
 // of the column's new state.
 using ColumnAreas = std::array<PixelArea, 3>;

@@ -18,6 +18,9 @@ struct SqueezeEdges {
 };
 SqueezeEdges SqueezeFor(int angle, int width);
 
+// Composes the picture's squeezed image in `squeezed`, leaving the picture as it
+// is.
+void SqueezeInto(const Canvas& picture, int angle, Canvas& squeezed);
 // Replaces the picture by its squeezed image, composed in `scratch`, which is left
 // holding the picture as it was.
 void Squeeze(Canvas& picture, int angle, Canvas& scratch);

@@ -73,6 +73,26 @@ INSTANTIATE_TEST_SUITE_P(
                        c.Rectangle(2, 3, 7, 9);
                    },
                    {{2, 3, Red}, {5, 3, Red}, {2, 7, Red}, {5, 7, Red}, {6, 5, W}, {4, 8, W}}},
+        // FillRect(2, 3, 7, 9) fills columns 2..6 and rows 3..8 with the brush alone.
+        CanvasCase{"FillRectWithTheBrush",
+                   [](Canvas& c) {
+                       c.Brush.SetColor(Red);
+                       c.FillRect(PixelArea{2, 3, 7, 9});
+                   },
+                   {{2, 3, Red},
+                    {6, 3, Red},
+                    {2, 8, Red},
+                    {6, 8, Red},
+                    {7, 5, W},
+                    {4, 9, W},
+                    {1, 5, W},
+                    {4, 2, W}}},
+        CanvasCase{"FillRectWithAClearBrush",
+                   [](Canvas& c) {
+                       c.Brush.SetStyle(BrushStyle::Clear);
+                       c.FillRect(PixelArea{2, 3, 7, 9});
+                   },
+                   {{2, 3, W}, {4, 5, W}, {6, 8, W}}},
         CanvasCase{"HorizontalLineLeavesOutItsEnd",
                    [](Canvas& c) {
                        c.MoveTo(1, 4);

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tavimor-Quersolt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DeviceBody.h"
 #include "ColourPrinting.h"
 #include "DeviceColours.h"
+#include "DeviceGeometry.h"
 #include "HitColours.h"
 #include "PictureFixture.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -169,5 +172,30 @@ TEST_F(PictureTest, FaceLabelNamesTheFace) {
     EXPECT_LT(addition, 62);
     EXPECT_GT(subtraction, 75);
 }
+
+// A whole frame on the last one's background restores only the clearing bar's
+// area: the bar and its posts, at any lift, touch no pixel outside it, and
+// their outermost pixels lie on its edges.
+class BarArea : public ::testing::TestWithParam<int> {};
+
+TEST_P(BarArea, HoldsEveryPixelOfTheBar) {
+    const int lift = GetParam();
+    const DeviceGeometry g = MakeDeviceGeometry(474, 672);
+    Canvas canvas(474, 672);
+    DrawClearingBar(canvas, g, lift);
+    const PixelArea area = ClearingBarArea(g, lift);
+    PixelArea inked{474, 672, 0, 0};
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            if (canvas.Pixel(x, y) != White) {
+                inked = PixelArea{std::min(inked.Left, x), std::min(inked.Top, y),
+                                  std::max(inked.Right, x + 1), std::max(inked.Bottom, y + 1)};
+            }
+        }
+    }
+    EXPECT_EQ(inked, area.Intersected(canvas.Image().Area())) << "lift " << lift;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifts, BarArea, ::testing::Values(0, 1, 7, 18, 30, 60));
 
 } // namespace

@@ -235,6 +235,27 @@ TEST(DevicePainter, ASlideFrameChangesOnlyItsColumn) {
     EXPECT_EQ(painter.ChangedArea(), whole) << "the clearing bar moved";
 }
 
+// A slider moved by less than half a step still shows its digit: the window is
+// left as it is, and only the slots change; once the digit changes, the window
+// changes with them.
+TEST(DevicePainter, AWindowChangesOnlyWithItsDigit) {
+    DevicePainter painter;
+    TextCache text;
+    DeviceState state;
+    ApplyStartValues(state);
+    state.SliderValue[5] = 7;
+    painter.Paint(state, 474, 672);
+    const ColumnAreas column5 = ColumnMovingAreas(MakeDeviceGeometry(474, 672), 5);
+    state.SliderOffset[5] = -4;
+    ASSERT_EQ(PaintBesideFull(painter, text, state, 474, 672).fault, "");
+    EXPECT_EQ(painter.ChangedArea(), std::vector(column5.begin() + 1, column5.end()))
+        << "the same digit";
+    state.SliderOffset[5] = -30;
+    ASSERT_EQ(PaintBesideFull(painter, text, state, 474, 672).fault, "");
+    EXPECT_EQ(painter.ChangedArea(), std::vector(column5.begin(), column5.end()))
+        << "another digit";
+}
+
 TEST(DevicePainter, StoresTheLayoutOfItsPicture) {
     DevicePainter painter;
     DeviceState state;
