@@ -21,8 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <initializer_list>
+#include <iostream>
 #include <utility>
 
 namespace {
