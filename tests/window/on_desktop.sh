@@ -19,15 +19,34 @@ pids=()
 work="$(mktemp -d)"
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    end_what_runs_on
     unmount_under "$work"
-    rm -rf "$work"
+    # Whatever a desktop's services left behind, the test's result stands.
+    timeout 20 rm -rf "$work" || echo "on_desktop: could not remove $work" >&2
+}
+
+# Gives what this script started ten seconds to end as asked, then ends it
+# outright: a desktop program that hangs on its way out must not hold the
+# test until its time runs out.
+end_what_runs_on() {
+    local running
+    for _ in $(seq 100); do
+        running="$(jobs -pr)"
+        [[ -z $running ]] && break
+        sleep 0.1
+    done
+    running="$(jobs -pr)"
+    if [[ -n $running ]]; then
+        echo "on_desktop: ended outright: $(ps -o args= -p "${running//$'\n'/,}" | tr '\n' ';')" >&2
+        kill -KILL $running 2>/dev/null || true
+    fi
+    wait 2>/dev/null || true
 }
 
 # What a session bus started on its own may have mounted in this desktop's
 # runtime directory, and leaves mounted for a moment after the bus has ended:
-# Debian 13's document portal its file system at runtime/doc, which Qt 6.8's
-# portal calls start. Unmounted lazily, as its owner would on its way out.
+# Debian 13's document portal, which the bus starts, its file system at
+# runtime/doc. Unmounted lazily, as its owner would on its way out.
 unmount_under() {
     local target
     while read -r target; do
