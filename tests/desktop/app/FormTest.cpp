@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(Form, WindowHasTheDevicesFixedFrame) {
@@ -430,51 +432,37 @@ TEST(PaintBox, APicturePresentedInPlaceIsShownWithoutACopy) {
     EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), frame);
 }
 
-// At factor 3 a repaint taller than the box's bands of rows is blocks
-// throughout, across the bands' edges too.
-TEST(PaintBox, AtFactorThreeATallRepaintIsBlocksThroughout) {
-    TPaintBox box(nullptr, 3);
-    box.resize(30, 150);
-    QImage picture(10, 50, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            picture.setPixel(x, y, qRgb(20 * x, 5 * y, (x + y) % 256));
-        }
-    }
-    box.Present(picture);
-    for (const QRect area : {QRect(0, 0, 30, 150), QRect(2, 40, 25, 70)}) {
-        QImage screen(30, 150, QImage::Format_RGB32);
-        screen.fill(Qt::black);
-        box.render(&screen, area.topLeft(), QRegion(area));
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                ASSERT_EQ(screen.pixel(x, y), picture.pixel(x / 3, y / 3))
-                    << "screen pixel " << x << "," << y;
+// Scaled by 3, every picture pixel is a 3 x 3 block on the screen, also where
+// a repaint covers part of a block only, and where a repaint taller than the
+// box's bands of rows crosses the bands' edges.
+TEST(PaintBox, AtFactorThreeEveryPixelIsABlock) {
+    struct Case {
+        QSize picture;
+        std::vector<QRect> repaints;
+    };
+    const Case cases[] = {
+        {{20, 10}, {QRect(0, 0, 60, 30), QRect(4, 5, 22, 13), QRect(59, 29, 1, 1)}},
+        {{10, 50}, {QRect(0, 0, 30, 150), QRect(2, 40, 25, 70)}},
+    };
+    for (const Case& each : cases) {
+        TPaintBox box(nullptr, 3);
+        box.resize(each.picture * 3);
+        QImage picture(each.picture, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                picture.setPixel(x, y, qRgb(10 * x, 5 * y, (x * y + x + y) % 256));
             }
         }
-    }
-}
-
-// Scaled by 3, every picture pixel is a 3 x 3 block on the screen, also where
-// a repaint covers part of a block only.
-TEST(PaintBox, AtFactorThreeEveryPixelIsABlock) {
-    TPaintBox box(nullptr, 3);
-    box.resize(60, 30);
-    QImage picture(20, 10, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            picture.setPixel(x, y, qRgb(10 * x, 20 * y, (x * y) % 256));
-        }
-    }
-    box.Present(picture);
-    for (const QRect area : {QRect(0, 0, 60, 30), QRect(4, 5, 22, 13), QRect(59, 29, 1, 1)}) {
-        QImage screen(60, 30, QImage::Format_RGB32);
-        screen.fill(Qt::black);
-        box.render(&screen, area.topLeft(), QRegion(area));
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                ASSERT_EQ(screen.pixel(x, y), picture.pixel(x / 3, y / 3))
-                    << "screen pixel " << x << "," << y;
+        box.Present(picture);
+        for (const QRect& area : each.repaints) {
+            QImage screen(box.size(), QImage::Format_RGB32);
+            screen.fill(Qt::black);
+            box.render(&screen, area.topLeft(), QRegion(area));
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    ASSERT_EQ(screen.pixel(x, y), picture.pixel(x / 3, y / 3))
+                        << "screen pixel " << x << "," << y;
+                }
             }
         }
     }
