@@ -74,6 +74,11 @@ EM_JS(void, CopyTakenText, (char* buffer, int size), {
 EM_ASYNC_JS(void, WaitForInputFromPage, (), {
     await window.QuersoltGlue.WaitForInput();
 });
+// Returns in the browser's animation frame nearest `milliseconds` from now, the
+// next one at the soonest; the screen refreshes every `refresh` milliseconds.
+EM_ASYNC_JS(void, WaitForAnimationFrame, (double milliseconds, double refresh), {
+    await window.QuersoltGlue.AnimationFrameNear(milliseconds, refresh);
+});
 // The whole picture, red, green, blue, alpha, row by row; the area given has
 // changed.
 EM_JS(void, PresentOnPage, (const std::uint8_t* pixels, int x, int y, int width, int height), {
@@ -218,10 +223,17 @@ public:
         }
     }
     // The browser paints and takes input while the frame is held: back to it
-    // once a frame at least, whatever the hold.
+    // once a frame at least, whatever the hold. Once the screen's refresh is
+    // known the frame is composed in the animation frame that shows it, so
+    // that the browser runs one task for each picture.
     void HoldUntil(Clock::time_point time) override {
         using namespace std::chrono;
         const auto now = Clock::now();
+        if (refresh_.count() > 0) {
+            using Milliseconds = duration<double, std::milli>;
+            WaitForAnimationFrame(Milliseconds(time - now).count(), Milliseconds(refresh_).count());
+            return;
+        }
         const auto left = time > now ? ceil<milliseconds>(time - now) : milliseconds(0);
         emscripten_sleep(unsigned(left.count()));
     }

@@ -168,7 +168,7 @@
     if (!shownThisFrame) {
       ShowChanged();
       shownThisFrame = true;
-      requestAnimationFrame(NextFrame);
+      AskForAnimationFrame();
     }
   }
   function ShowChanged() {
@@ -183,13 +183,35 @@
       performance.mark("first-picture");
     }
   }
-  function NextFrame() {
+
+  // One callback at each of the browser's animation frames while anything
+  // waits for one: the picture's change that waited is shown, then the core's
+  // frame that waited for the screen's refresh is composed, in the same task.
+  let frameAsked = false;
+  let frameWaiters = [];
+  function AskForAnimationFrame() {
+    if (!frameAsked) {
+      frameAsked = true;
+      requestAnimationFrame(AnimationFrame);
+    }
+  }
+  function AnimationFrame(time) {
+    frameAsked = false;
+    shownThisFrame = false;
     if (changePending) {
       ShowChanged();
-      requestAnimationFrame(NextFrame);
-    } else {
-      shownThisFrame = false;
+      shownThisFrame = true;
+      AskForAnimationFrame();
     }
+    const waiters = frameWaiters;
+    frameWaiters = [];
+    for (const waiter of waiters) {
+      waiter(time);
+    }
+  }
+  function WaitForAnimationFrame(callback) {
+    frameWaiters.push(callback);
+    AskForAnimationFrame();
   }
 
   // Picture pixels under the pointer: the block it is in.
@@ -260,6 +282,28 @@
     // Resolves once new input has come.
     WaitForInput: function () {
       return new Promise(function (resolve) { wakeCore = resolve; });
+    },
+    // Resolves in the animation frame nearest `milliseconds` from now, the
+    // next one at the soonest: the screen shows nothing between its refreshes,
+    // every `refresh` milliseconds. A longer wait sleeps until a refresh
+    // before.
+    AnimationFrameNear: function (milliseconds, refresh) {
+      const due = performance.now() + milliseconds;
+      return new Promise(function (resolve) {
+        function Frame(time) {
+          if (time + refresh / 2 >= due) {
+            resolve();
+          } else {
+            WaitForAnimationFrame(Frame);
+          }
+        }
+        const sleep = milliseconds - 2 * refresh;
+        if (sleep > 0) {
+          setTimeout(function () { WaitForAnimationFrame(Frame); }, sleep);
+        } else {
+          WaitForAnimationFrame(Frame);
+        }
+      });
     },
     // The whole picture at `pixels` in the core's memory; the area given has
     // changed.

@@ -199,11 +199,12 @@ void DeviceCore::Host::ProcessMessages(Wait wait) {
 }
 
 void DeviceCore::Host::HoldFrame(std::chrono::microseconds hold) {
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = core_.frontEnd_.Now();
     due_ = lastShown_ ? std::max(*lastShown_ + hold, now) : now;
     presenting_ = ScreenShowsFrameDue(due_, hold);
     if (presenting_) {
         core_.frontEnd_.HoldUntil(due_);
+        held_ = core_.frontEnd_.Now();
     }
 }
 
@@ -226,14 +227,23 @@ void DeviceCore::Host::PaintFrame(Frame frame) {
         return;
     }
     Repaint();
-    lastShown_ = lastPresented_ = Clock::now();
+    const Clock::time_point now = core_.frontEnd_.Now();
+    if (core_.frontEnd_.RefreshInterval().count() > 0) {
+        // The frame reached the screen at its refresh, and counts as shown at
+        // its due time: the animation keeps its pace however the refreshes
+        // fall. Composing it still takes the animation's time.
+        lastShown_ = due_ + (now - held_);
+        lastPresented_ = held_;
+    } else {
+        lastShown_ = lastPresented_ = now;
+    }
     passedOver_ = false;
 }
 
 void DeviceCore::Host::PresentPassedOverFrame() {
     if (passedOver_ && !WindowClosed()) {
         Repaint();
-        lastPresented_ = Clock::now();
+        lastPresented_ = core_.frontEnd_.Now();
     }
     passedOver_ = false;
 }

@@ -127,6 +127,9 @@ private:
         std::optional<Clock::time_point> lastShown_;
         std::optional<Clock::time_point> lastPresented_;
         Clock::time_point due_{};
+        // When the front end's hold of the frame due at `due_` ended: at the
+        // screen's refresh, on a front end that waits for it.
+        Clock::time_point held_{};
         bool presenting_ = true;
         bool passedOver_ = false;
     };

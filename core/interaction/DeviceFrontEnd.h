@@ -29,12 +29,17 @@ public:
     // waits for the next): paints, the close, and input, which the front end
     // hands to the core (DeviceCore::Take) as it comes.
     virtual void HandleEvents(Wait wait) = 0;
-    // Keeps the picture on the screen as it is until `time`, handling no input.
+    // Keeps the picture on the screen as it is until `time`, handling no input;
+    // where the screen refreshes (RefreshInterval), until its refresh nearest
+    // `time`.
     virtual void HoldUntil(Clock::time_point time) = 0;
     // How often the screen shows a new picture, where the platform knows: an
     // animation's frames that would be replaced before the screen showed them
-    // are then passed over, their time kept. Zero shows every frame.
+    // are then passed over, and the time a frame waits for the screen's
+    // refresh is the animation's own. Zero shows every frame.
     virtual std::chrono::microseconds RefreshInterval() const { return {}; }
+    // The platform's clock, on which the frames are held.
+    virtual Clock::time_point Now() const { return Clock::now(); }
     // Whether the window has been closed: a running animation then finishes its
     // arithmetic at once, showing nothing more.
     virtual bool Closed() const { return false; }

@@ -76,6 +76,10 @@ void WaitForInputFromPage() {
     page->browser();
 }
 
+void WaitForAnimationFrame(double, double) {
+    page->browser();
+}
+
 void PresentOnPage(const std::uint8_t*, int, int, int, int) {
     const DeviceState& state = Page().State();
     page->frames.push_back({state.ResetLift, state.SliderValue[0], state.SliderValue[1]});

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -379,6 +380,72 @@ TEST(DeviceCore, FramesTheScreenWouldNeverShowArePassedOverAndTheLastIsShown) {
         EXPECT_TRUE(pausedOnTheState);
         EXPECT_TRUE(*frontEnd.Shown == PictureOfState(core.State()));
     }
+}
+
+// A screen that refreshes every `Refresh` on a clock of the test's own, as a
+// browser shows an animation: a hold ends at the refresh nearest its time, and
+// never before the next one; composing takes no time.
+struct TickingFrontEnd : RecordingFrontEnd {
+    void Present(const Canvas& picture, const std::vector<PixelArea>& changed) override {
+        RecordingFrontEnd::Present(picture, changed);
+        PresentedAt.push_back(Time);
+    }
+    void HoldUntil(Clock::time_point time) override {
+        if (Refresh.count() == 0) {
+            Time = std::max(Time, time);
+            return;
+        }
+        Clock::time_point tick = Time + Refresh - (Time.time_since_epoch() % Refresh);
+        while (tick + Refresh / 2 < time) {
+            tick += Refresh;
+        }
+        Time = tick;
+    }
+    std::chrono::microseconds RefreshInterval() const override { return Refresh; }
+    Clock::time_point Now() const override { return Time; }
+
+    std::chrono::microseconds Refresh{};
+    Clock::time_point Time{};
+    std::vector<Clock::time_point> PresentedAt;
+};
+
+// Frames held 6 ms on a screen that refreshes every 16 ms: each frame shown
+// waits for the refresh, and the turning over still takes as long as its
+// frames' holds, one picture at each refresh it spans.
+TEST(DeviceCore, WaitingForTheScreensRefreshKeepsTheAnimationsPace) {
+    using std::chrono::milliseconds;
+    static constexpr milliseconds hold{6};
+    static constexpr milliseconds refresh{16};
+    const auto turnOver = [](TickingFrontEnd& frontEnd, milliseconds screen) {
+        frontEnd.Refresh = screen;
+        DeviceCore core{frontEnd, hold};
+        frontEnd.Core = &core;
+        core.Start();
+        core.Paint();
+        frontEnd.PresentedAt.clear();
+        const DeviceFrontEnd::Clock::time_point start = frontEnd.Time;
+        for (const auto kind : {DeviceInput::Kind::PointerDown, DeviceInput::Kind::PointerUp}) {
+            core.Take(DeviceInput::Pointer(kind, DevicePoints::Knob.x(), DevicePoints::Knob.y()));
+        }
+        EXPECT_FALSE(core.State().AdditionSide);
+        return frontEnd.Time - start;
+    };
+    TickingFrontEnd everyFrame;
+    const auto ownPace = turnOver(everyFrame, milliseconds(0));
+    const auto frames = everyFrame.PresentedAt.size();
+    ASSERT_GT(ownPace, 5 * refresh);
+
+    TickingFrontEnd screen;
+    const auto atRefresh = turnOver(screen, refresh);
+    EXPECT_GE(atRefresh, ownPace - refresh);
+    EXPECT_LE(atRefresh, ownPace + refresh);
+    // One picture at each refresh, and the last frame once the turning over
+    // has ended.
+    ASSERT_GE(screen.PresentedAt.size(), 2u);
+    for (std::size_t each = 1; each + 1 < screen.PresentedAt.size(); ++each) {
+        EXPECT_EQ(screen.PresentedAt[each] - screen.PresentedAt[each - 1], refresh) << each;
+    }
+    EXPECT_LT(screen.PresentedAt.size(), frames / 2);
 }
 
 } // namespace
