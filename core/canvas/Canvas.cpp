@@ -69,7 +69,7 @@ std::vector<SourceRun> MapAxis(int destinationLength, int sourceLength) {
 } // namespace
 
 Canvas::Canvas(int width, int height, TextCache* sharedText)
-    : image_(width, height), text_(sharedText) {
+    : image_(PixelBuffer::Unset(width, height)), text_(sharedText) {
     image_.Fill(ToPixel(Colours::White));
     if (text_ == nullptr) {
         ownText_ = std::make_unique<TextCache>();
@@ -80,12 +80,15 @@ Canvas::Canvas(int width, int height, TextCache* sharedText)
 Canvas::~Canvas() = default;
 
 // Keeps the picture's memory when it has the size asked for; its pixels are
-// then whatever they were.
+// then whatever they were, as they are in new memory: every caller covers them.
+// The old pixels are let go before the new are taken, so that a change of size
+// never holds both.
 void Canvas::UseSize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (image_.Width() != width || image_.Height() != height) {
-        image_ = PixelBuffer(width, height);
+        image_ = PixelBuffer();
+        image_ = PixelBuffer::Unset(width, height);
     }
 }
 
