@@ -109,13 +109,13 @@ void Canvas::ResetAround(int width, int height, int coveredLeft, int coveredRigh
     ResetTools();
 }
 
-void Canvas::ResetFrom(const Canvas& background) {
+void Canvas::ResetFrom(const KeptRows& background) {
     UseSize(background.Width(), background.Height());
-    CopyBytes(image_.Data(), background.image_.Data(), image_.SizeInBytes());
+    RestoreArea(background, background.Area());
     ResetTools();
 }
 
-void Canvas::ResetFrom(const Canvas& background, std::span<const PixelArea> differing) {
+void Canvas::ResetFrom(const KeptRows& background, std::span<const PixelArea> differing) {
     if (Width() != background.Width() || Height() != background.Height()) {
         ResetFrom(background);
         return;
@@ -126,13 +126,13 @@ void Canvas::ResetFrom(const Canvas& background, std::span<const PixelArea> diff
     ResetTools();
 }
 
-void Canvas::RestoreArea(const Canvas& background, const PixelArea& area) {
-    const PixelArea inside = area.Intersected(image_.Area()).Intersected(background.image_.Area());
+void Canvas::RestoreArea(const KeptRows& background, const PixelArea& area) {
+    const PixelArea inside = area.Intersected(image_.Area()).Intersected(background.Area());
     if (inside.IsEmpty()) {
         return;
     }
     for (int y = inside.Top; y < inside.Bottom; ++y) {
-        CopyBytes(Row(y) + inside.Left, background.image_.Row(y) + inside.Left,
+        CopyBytes(Row(y) + inside.Left, background.Row(y) + inside.Left,
                   inside.Width() * sizeof(PixelValue));
     }
 }
