@@ -131,10 +131,7 @@ void Canvas::RestoreArea(const KeptRows& background, const PixelArea& area) {
     if (inside.IsEmpty()) {
         return;
     }
-    for (int y = inside.Top; y < inside.Bottom; ++y) {
-        CopyBytes(Row(y) + inside.Left, background.Row(y) + inside.Left,
-                  inside.Width() * sizeof(PixelValue));
-    }
+    background.CopyArea(inside, Row(inside.Top) + inside.Left, Width());
 }
 
 void Canvas::ResetTools() {

@@ -3,6 +3,8 @@
 
 #include "KeptRows.h"
 
+#include "CopyBytes.h"
+
 #include <cstring>
 
 // The rows are found first and then copied, so that the kept rows take their
@@ -24,5 +26,16 @@ KeptRows::KeptRows(const PixelBuffer& picture)
         if (rowStart_[std::size_t(y)] == rows_.size()) {
             rows_.insert(rows_.end(), picture.Row(y), picture.Row(y) + width_);
         }
+    }
+}
+
+// The rows are found through locals: a copy, which may write anywhere as far
+// as the compiler knows, would otherwise have them read again for every row.
+void KeptRows::CopyArea(const PixelArea& area, PixelValue* to, std::ptrdiff_t stride) const {
+    const PixelValue* rows = rows_.data() + area.Left;
+    const std::size_t* start = rowStart_.data() + area.Top;
+    const std::size_t bytes = std::size_t(area.Width()) * sizeof(PixelValue);
+    for (int y = area.Top; y < area.Bottom; ++y, ++start, to += stride) {
+        CopyBytes(to, rows + *start, bytes);
     }
 }

@@ -23,8 +23,9 @@ public:
     int Width() const { return width_; }
     int Height() const { return int(rowStart_.size()); }
     PixelArea Area() const { return PixelArea{0, 0, Width(), Height()}; }
-    // The kept row; valid as long as this is kept.
-    const PixelValue* Row(int y) const { return rows_.data() + rowStart_[std::size_t(y)]; }
+    // Copies the kept pixels of an area inside the picture to `to`, the area's
+    // top left pixel in a picture whose rows start `stride` pixels apart.
+    void CopyArea(const PixelArea& area, PixelValue* to, std::ptrdiff_t stride) const;
     // The bytes the rows take.
     std::size_t SizeInBytes() const { return rows_.size() * sizeof(PixelValue); }
 
