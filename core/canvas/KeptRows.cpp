@@ -14,7 +14,8 @@ KeptRows::KeptRows(const PixelBuffer& picture)
     const std::size_t rowBytes = std::size_t(picture.BytesPerLine());
     std::size_t kept = 0;
     for (int y = 0; y < picture.Height(); ++y) {
-        if (y > 0 && std::memcmp(picture.Row(y), picture.Row(y - 1), rowBytes) == 0) {
+        if (y > 0 &&
+            (rowBytes == 0 || std::memcmp(picture.Row(y), picture.Row(y - 1), rowBytes) == 0)) {
             rowStart_[std::size_t(y)] = rowStart_[std::size_t(y) - 1];
             continue;
         }
