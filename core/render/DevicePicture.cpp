@@ -75,9 +75,10 @@ bool ColumnsKeepApart(const DeviceGeometry& g) {
 
 } // namespace
 
+// The squeeze's picture takes its memory only when the device is turned over.
 Canvas ComposeDevicePicture(DeviceState& state, int width, int height, TextCache& text) {
     Canvas picture(width, height, &text);
-    Canvas scratch(width, height, &text);
+    Canvas scratch(0, 0, &text);
     picture.SetReservedColours(HitColours::All());
     StartPicture(picture);
     const DeviceGeometry g = MakeDeviceGeometry(width, height);
