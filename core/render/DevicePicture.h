@@ -26,9 +26,9 @@ struct DeviceGeometry;
 //
 // Most of the device never changes from frame to frame: the body, the windows'
 // discs, the slots and the scales depend only on the size and the face shown.
-// The painter draws them once per face, into the picture itself, and keeps that
-// background by its rows (KeptRows.h), in about a third of a picture's memory;
-// the picture is then drawn on from it at once. A frame that only
+// The painter draws them once per face, straight into the picture, which that
+// frame goes on to draw on, and keeps them as the face's background by its rows
+// (KeptRows.h), in under half a picture's memory. A frame that only
 // moves sliders (a stroke, a carry, a drag) is the previous frame with the
 // moved columns' slots restored from the background and their sliders drawn
 // again, and their windows too where the digit shown changed; any other frame (the first, a turning
