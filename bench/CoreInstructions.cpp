@@ -6,8 +6,8 @@
 // of its own, named Counted..., which callgrind is told to count alone
 // (--collect-atstart=no --toggle-collect), so that starting the program, the
 // first drawing of the backgrounds and the first finding of each text are not
-// counted. The program says how many frames the piece composed, so that the
-// count can be given per frame.
+// counted, but in the piece that counts just those. The program says how many
+// frames the piece composed, so that the count can be given per frame.
 //
 //   core_instructions whole     whole frames at rest, as the picture benchmark
 //                               composes them: the clearing bar moving by a pixel
@@ -18,6 +18,11 @@
 //                               then 1 added by a click), through the core's own
 //                               entry, its frames recorded by a front end of this
 //                               program's own
+//   core_instructions first     the first picture: the core made, started and
+//                               painted once, as a front end does when its
+//                               window or page is first shown, with the first
+//                               drawing of the background and the first finding
+//                               of each text (one frame)
 //
 // Without callgrind it runs as quickly as it can and counts nothing.
 #include "DeviceCore.h"
@@ -28,6 +33,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -174,8 +180,25 @@ int RippleFrames() {
     return frames;
 }
 
+// Made in place, so that only making it is counted, not taking it apart.
+__attribute__((noinline)) void CountedFirstPicture(std::optional<DeviceCore>& core,
+                                                   DeviceFrontEnd& frontEnd) {
+    core.emplace(frontEnd);
+    core->Start();
+    core->Paint();
+}
+
+int FirstPicture() {
+    FrameRecorder frontEnd;
+    std::optional<DeviceCore> core;
+    CountedFirstPicture(core, frontEnd);
+    std::printf("shows \"%s\"\n", frontEnd.description.c_str());
+    std::printf("checksum %lu\n", Checksum(*core->Picture()));
+    return frontEnd.frames;
+}
+
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s whole|slide|squeezed|ripple\n", program);
+    std::fprintf(stderr, "usage: %s whole|slide|squeezed|ripple|first\n", program);
     return 2;
 }
 
@@ -197,6 +220,8 @@ int main(int argc, char* argv[]) {
         frames = WholeFramesOf(state);
     } else if (piece == "ripple") {
         frames = RippleFrames();
+    } else if (piece == "first") {
+        frames = FirstPicture();
     } else {
         return Usage(argv[0]);
     }

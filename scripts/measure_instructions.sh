@@ -6,8 +6,9 @@
 # Counts the instructions the device's core spends, with valgrind's callgrind, as
 # docs/measuring.md's section "Instructions the core spends" reports them: a
 # whole frame at rest, a slide frame of one moving column, a squeezed frame of a
-# turning over, and a whole ripple (all F, then 1 added) through the core's own
-# entry, each counted alone (bench/CoreInstructions.cpp). A count is the same in
+# turning over, a whole ripple (all F, then 1 added) through the core's own
+# entry, and the first picture (the core made, started and painted once), each
+# counted alone (bench/CoreInstructions.cpp). A count is the same in
 # every run, however busy the machine. Prints each count, per frame, and where
 # the instructions go: the functions with the largest inclusive counts.
 #   measure_instructions.sh [PROGRAM]
@@ -58,7 +59,7 @@ heaviest() {
 echo "Instructions the core spends (callgrind, $(valgrind --version)), $(date -u +%F):"
 echo
 printf '%-10s %14s %7s %14s\n' piece instructions frames "per frame"
-for piece in whole slide squeezed ripple; do
+for piece in whole slide squeezed ripple first; do
     count "$piece"
     total="$(sed -n 's/^totals: *//p' "$folder/$piece.out")"
     frames="$(sed -n 's/^frames //p' "$folder/$piece.txt")"
@@ -66,7 +67,7 @@ for piece in whole slide squeezed ripple; do
 done
 echo
 echo "The ripple shows: $(sed -n 's/^shows //p' "$folder/ripple.txt")"
-for piece in whole slide squeezed ripple; do
+for piece in whole slide squeezed ripple first; do
     echo
     echo "Where the instructions of '$piece' go (inclusive, the heaviest $shown functions):"
     heaviest "$piece"

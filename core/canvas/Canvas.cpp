@@ -69,7 +69,7 @@ std::vector<SourceRun> MapAxis(int destinationLength, int sourceLength) {
 } // namespace
 
 Canvas::Canvas(int width, int height, TextCache* sharedText)
-    : image_(width, height), text_(sharedText) {
+    : image_(PixelBuffer::Unset(width, height)), text_(sharedText) {
     image_.Fill(ToPixel(Colours::White));
     if (text_ == nullptr) {
         ownText_ = std::make_unique<TextCache>();
@@ -80,12 +80,15 @@ Canvas::Canvas(int width, int height, TextCache* sharedText)
 Canvas::~Canvas() = default;
 
 // Keeps the picture's memory when it has the size asked for; its pixels are
-// then whatever they were.
+// then whatever they were, as they are in new memory: every caller covers them.
+// The old pixels are let go before the new are taken, so that a change of size
+// never holds both.
 void Canvas::UseSize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (image_.Width() != width || image_.Height() != height) {
-        image_ = PixelBuffer(width, height);
+        image_ = PixelBuffer();
+        image_ = PixelBuffer::Unset(width, height);
     }
 }
 
@@ -106,13 +109,13 @@ void Canvas::ResetAround(int width, int height, int coveredLeft, int coveredRigh
     ResetTools();
 }
 
-void Canvas::ResetFrom(const Canvas& background) {
+void Canvas::ResetFrom(const KeptRows& background) {
     UseSize(background.Width(), background.Height());
-    CopyBytes(image_.Data(), background.image_.Data(), image_.SizeInBytes());
+    RestoreArea(background, background.Area());
     ResetTools();
 }
 
-void Canvas::ResetFrom(const Canvas& background, std::span<const PixelArea> differing) {
+void Canvas::ResetFrom(const KeptRows& background, std::span<const PixelArea> differing) {
     if (Width() != background.Width() || Height() != background.Height()) {
         ResetFrom(background);
         return;
@@ -123,15 +126,12 @@ void Canvas::ResetFrom(const Canvas& background, std::span<const PixelArea> diff
     ResetTools();
 }
 
-void Canvas::RestoreArea(const Canvas& background, const PixelArea& area) {
-    const PixelArea inside = area.Intersected(image_.Area()).Intersected(background.image_.Area());
+void Canvas::RestoreArea(const KeptRows& background, const PixelArea& area) {
+    const PixelArea inside = area.Intersected(image_.Area()).Intersected(background.Area());
     if (inside.IsEmpty()) {
         return;
     }
-    for (int y = inside.Top; y < inside.Bottom; ++y) {
-        CopyBytes(Row(y) + inside.Left, background.image_.Row(y) + inside.Left,
-                  inside.Width() * sizeof(PixelValue));
-    }
+    background.CopyArea(inside, Row(inside.Top) + inside.Left, Width());
 }
 
 void Canvas::ResetTools() {

@@ -5,6 +5,7 @@
 
 #include "Colour.h"
 #include "DrawingTools.h"
+#include "KeptRows.h"
 #include "PixelArea.h"
 #include "PixelBuffer.h"
 #include "RoundShapes.h"
@@ -60,17 +61,20 @@ public:
     // size, with a fresh pen, brush and font. Its memory is kept when the size is
     // the same, so a picture redrawn every frame costs no allocation.
     void Reset(int width, int height);
-    // The same, starting from a copy of another picture instead of white.
-    void ResetFrom(const Canvas& background);
+    // The same, starting from a copy of a kept picture instead of white.
+    void ResetFrom(const KeptRows& background);
     // The same again, for a picture of the background's size that differs from
     // it only within `differing`: only those areas are copied.
-    void ResetFrom(const Canvas& background, std::span<const PixelArea> differing);
+    void ResetFrom(const KeptRows& background, std::span<const PixelArea> differing);
     // Like Reset, but columns coveredLeft .. coveredRight - 1 are left as they
     // are, for a copy that is about to cover them in every row.
     void ResetAround(int width, int height, int coveredLeft, int coveredRight);
-    // Copies the pixels of an area from a picture of the same size, leaving the
-    // drawing tools as they are.
-    void RestoreArea(const Canvas& background, const PixelArea& area);
+    // Copies the pixels of an area from a kept picture of the same size,
+    // leaving the drawing tools as they are.
+    void RestoreArea(const KeptRows& background, const PixelArea& area);
+    // Starts the pen, the brush and the font afresh, leaving the pixels as they
+    // are: for a picture that holds what a reset would copy into it already.
+    void ResetTools();
     // Exchanges the pictures of two canvases, nothing else.
     void SwapPixels(Canvas& other) { std::swap(image_, other.image_); }
 
@@ -111,7 +115,6 @@ private:
     enum class Shape { Rectangle, RoundRect, Ellipse };
 
     void UseSize(int width, int height);
-    void ResetTools();
     PixelValue* Row(int y) { return image_.Row(y); }
     void FillSpan(int y, int x1, int x2, Colour colour);   // columns x1 .. x2 - 1
     void FillColumn(int x, int y1, int y2, Colour colour); // rows y1 .. y2 - 1

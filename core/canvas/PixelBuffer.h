@@ -6,8 +6,12 @@
 #include "Colour.h"
 #include "PixelArea.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 // A picture's pixels, row by row without padding, each 32 bits: 0xffRRGGBB
@@ -26,9 +30,12 @@ constexpr Colour FromPixel(PixelValue pixel) {
 class PixelBuffer {
 public:
     PixelBuffer() = default;
-    PixelBuffer(int width, int height)
-        : width_(std::max(width, 0)), height_(std::max(height, 0)),
-          pixels_(std::size_t(width_) * height_) {}
+    // Black, every pixel's bits zero.
+    PixelBuffer(int width, int height) : PixelBuffer(Unset(width, height)) { Fill(0); }
+    // Pixels that are whatever the memory held, for a picture about to be
+    // covered in full: a whole picture's memory is then written once, not
+    // cleared first.
+    static PixelBuffer Unset(int width, int height) { return PixelBuffer(width, height, 0); }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -46,9 +53,25 @@ public:
     bool operator==(const PixelBuffer&) const = default;
 
 private:
+    // Makes each new pixel as a plain variable is made, with no value: a
+    // vector of pixels then takes its memory without writing it.
+    template <class T> struct LeftUnset : std::allocator<T> {
+        template <class U> struct rebind { using other = LeftUnset<U>; };
+        LeftUnset() = default;
+        template <class U> LeftUnset(const LeftUnset<U>&) {}
+        template <class U> void construct(U* at) { ::new (static_cast<void*>(at)) U; }
+        template <class U, class... Arguments> void construct(U* at, Arguments&&... arguments) {
+            std::construct_at(at, std::forward<Arguments>(arguments)...);
+        }
+    };
+
+    PixelBuffer(int width, int height, int)
+        : width_(std::max(width, 0)), height_(std::max(height, 0)),
+          pixels_(std::size_t(width_) * height_) {}
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<PixelValue> pixels_;
+    std::vector<PixelValue, LeftUnset<PixelValue>> pixels_;
 };
 
 // Every pixel of the picture as a block of `scale` x `scale`, as a screen at

@@ -49,6 +49,15 @@ void AddPixels(ShapeRuns& runs, int y, double left, double right) {
     }
 }
 
+// Pixel x of row y, for pixels added row by row, each row from left to right.
+void AddPixel(ShapeRuns& runs, int y, int x) {
+    if (!runs.empty() && runs.back().Y == y && runs.back().Right == x) {
+        ++runs.back().Right;
+    } else {
+        runs.push_back(ShapeRun{y, x, x + 1});
+    }
+}
+
 std::pair<int, int> RowsOf(double top, double bottom) {
     return {int(std::ceil(top - 0.5)), int(std::ceil(bottom - 0.5))};
 }
@@ -536,6 +545,28 @@ private:
     bool straight_ = false;
 };
 
+// Calls visit(y, x) for every crossing of a polygon's side with the centre
+// line of a row from `first` to `end` - 1. A side is only tried on the rows
+// near its own height: a wide pen's outline is nearly all sides a row or two
+// high.
+template <class Visit>
+void ForEachCrossing(const std::vector<Polygon>& polygons, int first, int end, Visit visit) {
+    for (const Polygon& polygon : polygons) {
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Point a = polygon[i];
+            const Point b = polygon[(i + 1) % polygon.size()];
+            const int from = std::max(first, int(std::floor(std::min(a.Y, b.Y))) - 1);
+            const int to = std::min(end, int(std::ceil(std::max(a.Y, b.Y))) + 1);
+            for (int y = from; y < to; ++y) {
+                const double centre = y + 0.5;
+                if ((a.Y <= centre && centre < b.Y) || (b.Y <= centre && centre < a.Y)) {
+                    visit(y, a.X + (centre - a.Y) * (b.X - a.X) / (b.Y - a.Y));
+                }
+            }
+        }
+    }
+}
+
 // The pixels whose centres lie inside an odd number of the polygons, row by row,
 // each row's stretches from a crossing, included, to the next, excluded.
 ShapeRuns FilledPolygons(const std::vector<Polygon>& polygons) {
@@ -548,23 +579,28 @@ ShapeRuns FilledPolygons(const std::vector<Polygon>& polygons) {
         }
     }
     ShapeRuns runs;
-    std::vector<double> crossings;
     const auto [first, end] = RowsOf(top, bottom);
+    if (first >= end) {
+        return runs;
+    }
+    // Each row's crossings, rows one after another: counted first, then placed.
+    std::vector<int> rowStart(std::size_t(end - first) + 1, 0);
+    ForEachCrossing(polygons, first, end,
+                    [&](int y, double) { ++rowStart[std::size_t(y - first) + 1]; });
+    for (std::size_t row = 1; row < rowStart.size(); ++row) {
+        rowStart[row] += rowStart[row - 1];
+    }
+    std::vector<double> crossings(std::size_t(rowStart.back()));
+    std::vector<int> placed(rowStart.begin(), rowStart.end() - 1);
+    ForEachCrossing(polygons, first, end, [&](int y, double x) {
+        crossings[std::size_t(placed[std::size_t(y - first)]++)] = x;
+    });
     for (int y = first; y < end; ++y) {
-        const double centre = y + 0.5;
-        crossings.clear();
-        for (const Polygon& polygon : polygons) {
-            for (std::size_t i = 0; i < polygon.size(); ++i) {
-                const Point a = polygon[i];
-                const Point b = polygon[(i + 1) % polygon.size()];
-                if ((a.Y <= centre && centre < b.Y) || (b.Y <= centre && centre < a.Y)) {
-                    crossings.push_back(a.X + (centre - a.Y) * (b.X - a.X) / (b.Y - a.Y));
-                }
-            }
-        }
-        std::sort(crossings.begin(), crossings.end());
-        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            AddPixels(runs, y, crossings[i], crossings[i + 1]);
+        const auto from = crossings.begin() + rowStart[std::size_t(y - first)];
+        const auto to = crossings.begin() + rowStart[std::size_t(y - first) + 1];
+        std::sort(from, to);
+        for (std::ptrdiff_t i = 0; i + 1 < to - from; i += 2) {
+            AddPixels(runs, y, from[i], from[i + 1]);
         }
     }
     return runs;
@@ -622,7 +658,7 @@ ShapeRuns WideLine(int x1, int y1, int x2, int y2, int penWidth) {
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     const double length2 = dx * dx + dy * dy;
-    PenPixels pixels;
+    ShapeRuns runs;
     const int left = int(std::floor(std::min(x1, x2) - half)) - 1;
     const int right = int(std::ceil(std::max(x1, x2) + half)) + 1;
     const int top = int(std::floor(std::min(y1, y2) - half)) - 1;
@@ -636,9 +672,9 @@ ShapeRuns WideLine(int x1, int y1, int x2, int y2, int penWidth) {
             const double ex = px - along * dx;
             const double ey = py - along * dy;
             if (ex * ex + ey * ey <= half * half) {
-                pixels.emplace_back(y, x);
+                AddPixel(runs, y, x);
             }
         }
     }
-    return RunsOf(pixels);
+    return runs;
 }

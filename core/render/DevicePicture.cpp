@@ -75,9 +75,10 @@ bool ColumnsKeepApart(const DeviceGeometry& g) {
 
 } // namespace
 
+// The squeeze's picture takes its memory only when the device is turned over.
 Canvas ComposeDevicePicture(DeviceState& state, int width, int height, TextCache& text) {
     Canvas picture(width, height, &text);
-    Canvas scratch(width, height, &text);
+    Canvas scratch(0, 0, &text);
     picture.SetReservedColours(HitColours::All());
     StartPicture(picture);
     const DeviceGeometry g = MakeDeviceGeometry(width, height);
@@ -92,28 +93,35 @@ Canvas ComposeDevicePicture(DeviceState& state, int width, int height, TextCache
 
 // The reserved colours stay with a canvas through its resets: they are given once.
 DevicePainter::DevicePainter() {
-    const std::vector<Colour> reserved = HitColours::All();
-    picture_.SetReservedColours(reserved);
-    for (Canvas& background : backgrounds_) {
-        background.SetReservedColours(reserved);
-    }
+    picture_.SetReservedColours(HitColours::All());
 }
 
-const Canvas& DevicePainter::Background(bool additionSide, int width, int height) {
-    Canvas& background = backgrounds_[additionSide];
+const KeptRows& DevicePainter::Background(bool additionSide, int width, int height) {
+    const KeptRows& background = backgrounds_[additionSide];
     if (!backgroundReady_[additionSide] || background.Width() != width ||
         background.Height() != height) {
-        background.Reset(width, height);
-        StartPicture(background);
-        const DeviceGeometry g = MakeDeviceGeometry(width, height);
-        DrawBodyParts(background, g, additionSide);
-        for (int column = 0; column < ColumnsShown; ++column) {
-            DrawColumnFixedParts(background, g, column);
-        }
-        backgroundReady_[additionSide] = true;
-        fixedPartsKept_ = DigitsStayInTheirWindows(background, g) && ColumnsKeepApart(g);
+        DrawBackground(additionSide, width, height);
     }
     return background;
+}
+
+// Into the picture, which the frame then draws on: it holds what it would
+// otherwise copy. The background it replaces goes first, so that the two are
+// never kept at once.
+void DevicePainter::DrawBackground(bool additionSide, int width, int height) {
+    backgrounds_[additionSide] = KeptRows();
+    picture_.Reset(width, height);
+    StartPicture(picture_);
+    const DeviceGeometry g = MakeDeviceGeometry(width, height);
+    DrawBodyParts(picture_, g, additionSide);
+    for (int column = 0; column < ColumnsShown; ++column) {
+        DrawColumnFixedParts(picture_, g, column);
+    }
+    backgrounds_[additionSide] = KeptRows(picture_.Image());
+    backgroundReady_[additionSide] = true;
+    fixedPartsKept_ = DigitsStayInTheirWindows(picture_, g) && ColumnsKeepApart(g);
+    pictureIsBackground_ = true;
+    drawn_.reset();
 }
 
 bool DevicePainter::OnlySlidersMoved(const Drawn& now) const {
@@ -123,7 +131,7 @@ bool DevicePainter::OnlySlidersMoved(const Drawn& now) const {
 }
 
 const Canvas& DevicePainter::Paint(DeviceState& state, int width, int height) {
-    const Canvas& background = Background(state.AdditionSide, width, height);
+    const KeptRows& background = Background(state.AdditionSide, width, height);
     const Drawn now{width,
                     height,
                     state.AdditionSide,
@@ -134,6 +142,7 @@ const Canvas& DevicePainter::Paint(DeviceState& state, int width, int height) {
     if (!BarClearsTheBody(state) || !fixedPartsKept_) {
         picture_ = ComposeDevicePicture(state, width, height, text_);
         drawn_.reset();
+        pictureIsBackground_ = false;
         changed_.assign(1, picture_.Image().Area());
         return picture_;
     }
@@ -144,6 +153,7 @@ const Canvas& DevicePainter::Paint(DeviceState& state, int width, int height) {
         shown = &PaintWhole(state, now, background);
     }
     drawn_ = now;
+    pictureIsBackground_ = false;
     return *shown;
 }
 
@@ -156,7 +166,11 @@ bool DevicePainter::OnSameBackground(const Drawn& now) const {
 // columns' moving parts (a squeezed frame too: it was squeezed into another
 // picture), so only those are restored when the background is the same.
 void DevicePainter::StartFromBackground(const Drawn& now, const DeviceGeometry& g,
-                                        const Canvas& background) {
+                                        const KeptRows& background) {
+    if (pictureIsBackground_) {
+        picture_.ResetTools();
+        return;
+    }
     if (!OnSameBackground(now)) {
         picture_.ResetFrom(background);
         return;
@@ -172,7 +186,7 @@ void DevicePainter::StartFromBackground(const Drawn& now, const DeviceGeometry& 
 }
 
 const Canvas& DevicePainter::PaintWhole(DeviceState& state, const Drawn& now,
-                                        const Canvas& background) {
+                                        const KeptRows& background) {
     const DeviceGeometry g = MakeDeviceGeometry(now.width, now.height);
     StartFromBackground(now, g, background);
     StartPicture(picture_);
@@ -188,7 +202,7 @@ const Canvas& DevicePainter::PaintWhole(DeviceState& state, const Drawn& now,
     return scratch_;
 }
 
-void DevicePainter::PaintMovedColumns(DeviceState& state, const Canvas& background) {
+void DevicePainter::PaintMovedColumns(DeviceState& state, const KeptRows& background) {
     const DeviceGeometry g = MakeDeviceGeometry(picture_.Width(), picture_.Height());
     StoreLayout(state, g);
     changed_.clear();

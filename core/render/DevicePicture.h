@@ -5,6 +5,7 @@
 
 #include "Canvas.h"
 #include "DeviceState.h"
+#include "KeptRows.h"
 #include "TextCache.h"
 
 struct DeviceGeometry;
@@ -25,7 +26,9 @@ struct DeviceGeometry;
 //
 // Most of the device never changes from frame to frame: the body, the windows'
 // discs, the slots and the scales depend only on the size and the face shown.
-// The painter draws them once per face into a background. A frame that only
+// The painter draws them once per face, straight into the picture, which that
+// frame goes on to draw on, and keeps them as the face's background by its rows
+// (KeptRows.h), in under half a picture's memory. A frame that only
 // moves sliders (a stroke, a carry, a drag) is the previous frame with the
 // moved columns' slots restored from the background and their sliders drawn
 // again, and their windows too where the digit shown changed; any other frame (the first, a turning
@@ -61,13 +64,14 @@ private:
         DeviceState::Columns offset{};
     };
 
-    const Canvas& Background(bool additionSide, int width, int height);
+    const KeptRows& Background(bool additionSide, int width, int height);
+    void DrawBackground(bool additionSide, int width, int height);
     bool OnlySlidersMoved(const Drawn& now) const;
     bool OnSameBackground(const Drawn& now) const;
-    void StartFromBackground(const Drawn& now, const DeviceGeometry& g, const Canvas& background);
+    void StartFromBackground(const Drawn& now, const DeviceGeometry& g, const KeptRows& background);
     // Returns the picture to show: the squeezed one while turning over.
-    const Canvas& PaintWhole(DeviceState& state, const Drawn& now, const Canvas& background);
-    void PaintMovedColumns(DeviceState& state, const Canvas& background);
+    const Canvas& PaintWhole(DeviceState& state, const Drawn& now, const KeptRows& background);
+    void PaintMovedColumns(DeviceState& state, const KeptRows& background);
     bool DigitChanged(const DeviceState& state, int column) const;
 
     TextCache text_; // the lettering, from its ready pictures (TextPictures.h)
@@ -75,8 +79,10 @@ private:
     Canvas picture_{0, 0, &text_};
     Canvas scratch_{0, 0, &text_}; // the squeezed picture is composed here
     // One background per face: [0] subtraction, [1] addition.
-    std::array<Canvas, 2> backgrounds_{Canvas{0, 0, &text_}, Canvas{0, 0, &text_}};
+    std::array<KeptRows, 2> backgrounds_;
     std::array<bool, 2> backgroundReady_{};
+    // Whether the picture holds nothing but the background just drawn into it.
+    bool pictureIsBackground_ = false;
     // Whether, at the size of the backgrounds, the fixed parts can be kept: the
     // digits' cells keep inside their windows, and no two columns' moving parts
     // share a pixel. Where they do not, every frame is drawn in full.

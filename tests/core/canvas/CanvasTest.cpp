@@ -393,6 +393,38 @@ TEST(CanvasCopy, DrawReplacesOneToOne) {
     EXPECT_EQ(target.Pixel(2, 0), K);
 }
 
+// Rows A, A, B, A, B, B: each row kept is found again where it repeats, a row
+// that comes back after another is kept again, and a copy from the kept rows is
+// the picture.
+TEST(CanvasKeptRows, ACopyIsThePictureInFewerRows) {
+    Canvas picture(3, 6);
+    picture.Pen.Color = Red;
+    const auto row = [&](int y, Colour colour) {
+        picture.MoveTo(0, y);
+        picture.LineTo(3, y);
+        picture.Pen.Color = colour;
+        picture.MoveTo(1, y);
+        picture.LineTo(2, y);
+    };
+    for (const auto& [y, colour] : {std::pair{0, Blue}, std::pair{1, Blue}, std::pair{2, Grey},
+                                    std::pair{3, Blue}, std::pair{4, Grey}, std::pair{5, Grey}}) {
+        picture.Pen.Color = Red;
+        row(y, colour);
+    }
+    const KeptRows kept(picture.Image());
+    EXPECT_EQ(kept.SizeInBytes(), 4 * picture.Image().BytesPerLine());
+    Canvas copy(1, 1);
+    copy.ResetFrom(kept);
+    EXPECT_EQ(copy.Image(), picture.Image());
+    Canvas restored(3, 6);
+    restored.RestoreArea(kept, PixelArea{1, 2, 2, 5});
+    EXPECT_EQ(restored.Pixel(1, 2), Grey);
+    EXPECT_EQ(restored.Pixel(1, 3), Blue);
+    EXPECT_EQ(restored.Pixel(1, 4), Grey);
+    EXPECT_EQ(restored.Pixel(1, 5), W);
+    EXPECT_EQ(restored.Pixel(0, 2), W);
+}
+
 TEST(CanvasPixel, NothingOutsideThePicture) {
     const Canvas canvas(4, 4);
     EXPECT_EQ(canvas.Pixel(0, 0), W);
