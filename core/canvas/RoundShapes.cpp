@@ -579,7 +579,10 @@ ShapeRuns FilledPolygons(const std::vector<Polygon>& polygons) {
         }
     }
     ShapeRuns runs;
-    const auto [first, end] = RowsOf(top, bottom);
+    const auto rows = RowsOf(top, bottom);
+    // Plain names, for the lambdas below to take.
+    const int first = rows.first;
+    const int end = rows.second;
     if (first >= end) {
         return runs;
     }
