@@ -66,6 +66,48 @@ std::vector<SourceRun> MapAxis(int destinationLength, int sourceLength) {
     return runs;
 }
 
+// The first and last source column of each destination column of a row
+// stretched into `width` columns, in the destination's order: a mirrored copy
+// (a negative width) takes the runs from the other end.
+struct ColumnRuns {
+    std::vector<int> First;
+    std::vector<int> Last;
+    int Longest = 1; // the most source columns any destination column takes
+};
+
+ColumnRuns MapColumns(int width, int sourceWidth) {
+    const int columnCount = std::abs(width);
+    const std::vector<SourceRun> columns = MapAxis(columnCount, sourceWidth);
+    ColumnRuns runs{std::vector<int>(columnCount), std::vector<int>(columnCount)};
+    for (int c = 0; c < columnCount; ++c) {
+        const int d = width < 0 ? columnCount - 1 - c : c;
+        runs.First[d] = columns[c].First;
+        runs.Last[d] = columns[c].First + columns[c].Count - 1;
+        runs.Longest = std::max(runs.Longest, columns[c].Count);
+    }
+    return runs;
+}
+
+// Destination columns firstD .. endD - 1 of one stretched row, into `line`
+// (the row at its destination column 0) from a source row elsewhere.
+void StretchRow(PixelValue* line, const PixelValue* sourceRow, const ColumnRuns& runs, int firstD,
+                int endD) {
+    if (runs.Longest <= 2) {
+        // At most two source pixels per destination pixel, as in all but the
+        // narrowest frames of a turning over: a straight gather.
+        GatherPairs(line + firstD, sourceRow, runs.First.data() + firstD, runs.Last.data() + firstD,
+                    endD - firstD);
+        return;
+    }
+    for (int d = firstD; d < endD; ++d) {
+        PixelValue pixel = sourceRow[runs.First[d]];
+        for (int sx = runs.First[d] + 1; sx <= runs.Last[d]; ++sx) {
+            pixel &= sourceRow[sx];
+        }
+        line[d] = pixel;
+    }
+}
+
 } // namespace
 
 Canvas::Canvas(int width, int height, TextCache* sharedText)
@@ -95,17 +137,6 @@ void Canvas::UseSize(int width, int height) {
 void Canvas::Reset(int width, int height) {
     UseSize(width, height);
     image_.Fill(ToPixel(Colours::White));
-    ResetTools();
-}
-
-void Canvas::ResetAround(int width, int height, int coveredLeft, int coveredRight) {
-    UseSize(width, height);
-    width = Width();
-    height = Height();
-    coveredLeft = std::clamp(coveredLeft, 0, width);
-    coveredRight = std::clamp(coveredRight, coveredLeft, width);
-    FillBox(0, 0, coveredLeft, height, Colours::White);
-    FillBox(coveredRight, 0, width, height, Colours::White);
     ResetTools();
 }
 
@@ -540,7 +571,7 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
     const int left = std::min(destination.Left, destination.Right);
     const int top = std::min(destination.Top, destination.Bottom);
     const std::vector<SourceRun> rows = MapAxis(std::abs(height), sourceHeight);
-    const std::vector<SourceRun> columns = MapAxis(columnCount, sourceWidth);
+    const ColumnRuns columns = MapColumns(width, sourceWidth);
 
     const PixelValue white = ToPixel(Colours::White);
     const int insideFrom = std::clamp(-from.Left, 0, sourceWidth);
@@ -548,17 +579,6 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
     const bool wholeRowsInside = insideFrom == 0 && insideTo == sourceWidth;
     std::vector<PixelValue> combined(sourceWidth);
 
-    // The first and last source column of each destination column, in the
-    // destination's order: a mirrored copy takes the runs from the other end.
-    std::vector<int> firstOf(columnCount);
-    std::vector<int> lastOf(columnCount);
-    int longestRun = 1;
-    for (int c = 0; c < columnCount; ++c) {
-        const int d = width < 0 ? columnCount - 1 - c : c;
-        firstOf[d] = columns[c].First;
-        lastOf[d] = columns[c].First + columns[c].Count - 1;
-        longestRun = std::max(longestRun, columns[c].Count);
-    }
     // The destination columns that lie inside this picture.
     const int firstD = std::clamp(-left, 0, columnCount);
     const int endD = std::clamp(Width() - left, firstD, columnCount);
@@ -607,22 +627,43 @@ void Canvas::CopyRect(const CanvasRect& destination, const Canvas& source, const
             std::memcmp(sourceRow, lastSourceRow, sourceBytes) == 0) {
             CopyBytes(line + left + firstD, lastLine + left + firstD,
                       std::size_t(endD - firstD) * sizeof(PixelValue));
-        } else if (longestRun <= 2) {
-            // At most two source pixels per destination pixel, as in all but the
-            // narrowest frames of a turning over: a straight gather.
-            GatherPairs(line + left + firstD, sourceRow, firstOf.data() + firstD,
-                        lastOf.data() + firstD, endD - firstD);
         } else {
-            for (int d = firstD; d < endD; ++d) {
-                PixelValue pixel = sourceRow[firstOf[d]];
-                for (int sx = firstOf[d] + 1; sx <= lastOf[d]; ++sx) {
-                    pixel &= sourceRow[sx];
-                }
-                line[left + d] = pixel;
-            }
+            StretchRow(line + left, sourceRow, columns, firstD, endD);
         }
         lastSourceRow = readInPlace ? sourceRow : nullptr;
         lastLine = line;
+    }
+}
+
+// Row by row, each row set aside before it is overwritten: no other row is
+// read for it. The row set aside is also the one the next row is compared
+// with, so a row the same as the one above it is the squeezed row above again,
+// whole, its white sides with it.
+void Canvas::StretchRows(int left, int right) {
+    const int width = Width();
+    const int coveredLeft = std::clamp(std::min(left, right), 0, width);
+    const int coveredRight = std::clamp(std::max(left, right), coveredLeft, width);
+    if (coveredLeft == coveredRight) {
+        image_.Fill(ToPixel(Colours::White));
+        return;
+    }
+    const ColumnRuns columns = MapColumns(right - left, width);
+    const int from = std::min(left, right);
+    const int firstD = coveredLeft - from;
+    const int endD = coveredRight - from;
+    const PixelValue white = ToPixel(Colours::White);
+    const std::size_t rowBytes = std::size_t(width) * sizeof(PixelValue);
+    std::vector<PixelValue> setAside(std::size_t(width), 0);
+    for (int y = 0; y < Height(); ++y) {
+        PixelValue* line = Row(y);
+        if (y > 0 && std::memcmp(line, setAside.data(), rowBytes) == 0) {
+            CopyBytes(line, Row(y - 1), rowBytes);
+            continue;
+        }
+        CopyBytes(setAside.data(), line, rowBytes);
+        StretchRow(line + from, setAside.data(), columns, firstD, endD);
+        std::fill(line, line + coveredLeft, white);
+        std::fill(line + coveredRight, line + width, white);
     }
 }
 

@@ -66,17 +66,12 @@ public:
     // The same again, for a picture of the background's size that differs from
     // it only within `differing`: only those areas are copied.
     void ResetFrom(const KeptRows& background, std::span<const PixelArea> differing);
-    // Like Reset, but columns coveredLeft .. coveredRight - 1 are left as they
-    // are, for a copy that is about to cover them in every row.
-    void ResetAround(int width, int height, int coveredLeft, int coveredRight);
     // Copies the pixels of an area from a kept picture of the same size,
     // leaving the drawing tools as they are.
     void RestoreArea(const KeptRows& background, const PixelArea& area);
     // Starts the pen, the brush and the font afresh, leaving the pixels as they
     // are: for a picture that holds what a reset would copy into it already.
     void ResetTools();
-    // Exchanges the pictures of two canvases, nothing else.
-    void SwapPixels(Canvas& other) { std::swap(image_, other.image_); }
 
     int Width() const { return image_.Width(); }
     int Height() const { return image_.Height(); }
@@ -105,6 +100,11 @@ public:
     std::pair<int, int> TextInkRows(std::u32string_view text);
 
     void CopyRect(const CanvasRect& destination, const Canvas& source, const CanvasRect& from);
+    // Stretches every row of the picture into its own columns left .. right - 1,
+    // mirrored when right < left, and whitens the columns outside them: the
+    // picture CopyRect would make of this one onto a white picture of its size,
+    // made in place, with one row's memory to spare.
+    void StretchRows(int left, int right);
     void Draw(int x, int y, const Canvas& picture);
 
     // The colour of a pixel, or nothing outside the picture.

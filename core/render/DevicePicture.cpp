@@ -35,9 +35,9 @@ void DrawBodyParts(Canvas& picture, const DeviceGeometry& g, bool additionSide) 
     DrawFaceLabel(picture, g, additionSide);
 }
 
-void SqueezeWhileTurning(Canvas& picture, const DeviceState& state, Canvas& scratch) {
+void SqueezeWhileTurning(Canvas& picture, const DeviceState& state) {
     if (state.FlipAngle != 0) {
-        Squeeze(picture, state.FlipAngle, scratch);
+        Squeeze(picture, state.FlipAngle);
     }
 }
 
@@ -75,10 +75,8 @@ bool ColumnsKeepApart(const DeviceGeometry& g) {
 
 } // namespace
 
-// The squeeze's picture takes its memory only when the device is turned over.
 Canvas ComposeDevicePicture(DeviceState& state, int width, int height, TextCache& text) {
     Canvas picture(width, height, &text);
-    Canvas scratch(0, 0, &text);
     picture.SetReservedColours(HitColours::All());
     StartPicture(picture);
     const DeviceGeometry g = MakeDeviceGeometry(width, height);
@@ -87,7 +85,7 @@ Canvas ComposeDevicePicture(DeviceState& state, int width, int height, TextCache
     for (int column = 0; column < ColumnsShown; ++column) {
         DrawColumn(picture, g, state, column);
     }
-    SqueezeWhileTurning(picture, state, scratch);
+    SqueezeWhileTurning(picture, state);
     return picture;
 }
 
@@ -146,15 +144,14 @@ const Canvas& DevicePainter::Paint(DeviceState& state, int width, int height) {
         changed_.assign(1, picture_.Image().Area());
         return picture_;
     }
-    const Canvas* shown = &picture_;
     if (OnlySlidersMoved(now)) {
         PaintMovedColumns(state, background);
     } else {
-        shown = &PaintWhole(state, now, background);
+        PaintWhole(state, now, background);
     }
     drawn_ = now;
     pictureIsBackground_ = false;
-    return *shown;
+    return picture_;
 }
 
 bool DevicePainter::OnSameBackground(const Drawn& now) const {
@@ -162,16 +159,16 @@ bool DevicePainter::OnSameBackground(const Drawn& now) const {
            drawn_->additionSide == now.additionSide;
 }
 
-// The last frame drew over its background only the clearing bar and the
-// columns' moving parts (a squeezed frame too: it was squeezed into another
-// picture), so only those are restored when the background is the same.
+// An unsqueezed frame drew over its background only the clearing bar and the
+// columns' moving parts, so only those are restored when the background is the
+// same. A squeezed frame moved every column of the picture.
 void DevicePainter::StartFromBackground(const Drawn& now, const DeviceGeometry& g,
                                         const KeptRows& background) {
     if (pictureIsBackground_) {
         picture_.ResetTools();
         return;
     }
-    if (!OnSameBackground(now)) {
+    if (!OnSameBackground(now) || drawn_->flipAngle != 0) {
         picture_.ResetFrom(background);
         return;
     }
@@ -185,8 +182,7 @@ void DevicePainter::StartFromBackground(const Drawn& now, const DeviceGeometry& 
     picture_.ResetFrom(background, drawnOver);
 }
 
-const Canvas& DevicePainter::PaintWhole(DeviceState& state, const Drawn& now,
-                                        const KeptRows& background) {
+void DevicePainter::PaintWhole(DeviceState& state, const Drawn& now, const KeptRows& background) {
     const DeviceGeometry g = MakeDeviceGeometry(now.width, now.height);
     StartFromBackground(now, g, background);
     StartPicture(picture_);
@@ -194,12 +190,8 @@ const Canvas& DevicePainter::PaintWhole(DeviceState& state, const Drawn& now,
     for (int column = 0; column < ColumnsShown; ++column) {
         DrawColumnMovingParts(picture_, g, state, column);
     }
+    SqueezeWhileTurning(picture_, state);
     changed_.assign(1, picture_.Image().Area());
-    if (state.FlipAngle == 0) {
-        return picture_;
-    }
-    SqueezeInto(picture_, state.FlipAngle, scratch_);
-    return scratch_;
 }
 
 void DevicePainter::PaintMovedColumns(DeviceState& state, const KeptRows& background) {

@@ -33,10 +33,10 @@ struct DeviceGeometry;
 // moved columns' slots restored from the background and their sliders drawn
 // again, and their windows too where the digit shown changed; any other frame (the first, a turning
 // over, the clearing bar moving) starts from the background and draws the clearing bar and every
-// column's moving parts. It copies the whole background only when the face or the size has changed:
-// otherwise the previous frame differs from the background only in its clearing bar and its
-// columns' moving parts, which are restored. A squeezed frame is composed into a picture of its
-// own, so the unsqueezed one stays on its background for the next frame. Either way the result is
+// column's moving parts. It copies the whole background only when the face or the size has changed,
+// or after a squeezed frame: otherwise the previous frame differs from the background only in its
+// clearing bar and its columns' moving parts, which are restored. A squeezed frame is squeezed in
+// the picture itself, a row at a time, with no second picture to keep. Either way the result is
 // the very picture that drawing everything would give; the tests compare them over random runs of
 // frames. At paint sizes where that would not hold (a digit's cell reaching beyond its window,
 // columns' moving parts meeting), frames are drawn in full instead.
@@ -69,15 +69,14 @@ private:
     bool OnlySlidersMoved(const Drawn& now) const;
     bool OnSameBackground(const Drawn& now) const;
     void StartFromBackground(const Drawn& now, const DeviceGeometry& g, const KeptRows& background);
-    // Returns the picture to show: the squeezed one while turning over.
-    const Canvas& PaintWhole(DeviceState& state, const Drawn& now, const KeptRows& background);
+    void PaintWhole(DeviceState& state, const Drawn& now, const KeptRows& background);
     void PaintMovedColumns(DeviceState& state, const KeptRows& background);
     bool DigitChanged(const DeviceState& state, int column) const;
 
     TextCache text_; // the lettering, from its ready pictures (TextPictures.h)
-    // The device unsqueezed, on the background of its face, as last drawn.
+    // The device on the background of its face, as last drawn, squeezed while
+    // turning over.
     Canvas picture_{0, 0, &text_};
-    Canvas scratch_{0, 0, &text_}; // the squeezed picture is composed here
     // One background per face: [0] subtraction, [1] addition.
     std::array<KeptRows, 2> backgrounds_;
     std::array<bool, 2> backgroundReady_{};

@@ -6,7 +6,6 @@
 #include "Arithmetic.h"
 #include "Canvas.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,18 +15,7 @@ SqueezeEdges SqueezeFor(int angle, int width) {
     return SqueezeEdges{Round(shrink), Round(width - shrink)};
 }
 
-void SqueezeInto(const Canvas& picture, int angle, Canvas& squeezed) {
-    const int width = picture.Width();
-    const int height = picture.Height();
-    const SqueezeEdges edges = SqueezeFor(angle, width);
-    // White on both sides; the copy covers everything in between.
-    squeezed.ResetAround(width, height, std::min(edges.Left, edges.Right),
-                         std::max(edges.Left, edges.Right));
-    squeezed.CopyRect({edges.Left, 0, edges.Right, height}, picture, {0, 0, width, height});
-}
-
-void Squeeze(Canvas& picture, int angle, Canvas& scratch) {
-    SqueezeInto(picture, angle, scratch);
-    // The squeezed picture replaces the whole of the first one.
-    picture.SwapPixels(scratch);
+void Squeeze(Canvas& picture, int angle) {
+    const SqueezeEdges edges = SqueezeFor(angle, picture.Width());
+    picture.StretchRows(edges.Left, edges.Right);
 }

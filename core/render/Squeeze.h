@@ -18,9 +18,6 @@ struct SqueezeEdges {
 };
 SqueezeEdges SqueezeFor(int angle, int width);
 
-// Composes the picture's squeezed image in `squeezed`, leaving the picture as it
-// is.
-void SqueezeInto(const Canvas& picture, int angle, Canvas& squeezed);
-// Replaces the picture by its squeezed image, composed in `scratch`, which is left
-// holding the picture as it was.
-void Squeeze(Canvas& picture, int angle, Canvas& scratch);
+// Replaces the picture by its squeezed image, in place: each row of the squeezed
+// picture comes from the same row of the picture alone.
+void Squeeze(Canvas& picture, int angle);

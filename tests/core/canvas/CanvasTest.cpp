@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -383,6 +385,41 @@ TEST(CanvasCopy, StretchingRepeatsPixels) {
     EXPECT_EQ(target.Pixel(1, 0), Red);
     EXPECT_EQ(target.Pixel(2, 0), Blue);
     EXPECT_EQ(target.Pixel(3, 0), Blue);
+}
+
+// Rows A, A, B, A, C, C, each pixel of its own colour: a row that repeats the
+// one above it, and rows that differ from it.
+Canvas RowsOfTheirOwn() {
+    constexpr int Width = 12;
+    const std::vector<int> rowKinds = {0, 0, 1, 0, 2, 2};
+    Canvas picture(Width, int(rowKinds.size()));
+    for (int y = 0; y < int(rowKinds.size()); ++y) {
+        for (int x = 0; x < Width; ++x) {
+            picture.Brush.SetColor(RGB(20 * x, 80 * rowKinds[y], 255 - 20 * x));
+            picture.FillRect({x, y, x + 1, y + 1});
+        }
+    }
+    return picture;
+}
+
+// Stretching a picture's rows in place gives what a copy onto a white picture
+// gives, narrowed by up to two pixels into one or by more, mirrored, reaching
+// past either edge, widened, and to nothing.
+TEST(CanvasCopy, StretchingRowsInPlaceIsTheCopyOntoWhite) {
+    const Canvas picture = RowsOfTheirOwn();
+    const int width = picture.Width();
+    const int height = picture.Height();
+    const std::vector<std::pair<int, int>> edges = {{2, 10}, {10, 2},  {0, 12}, {12, 0},
+                                                    {5, 7},  {7, 5},   {-3, 9}, {4, 16},
+                                                    {9, -3}, {-2, 14}, {6, 6}};
+    for (const auto& [left, right] : edges) {
+        Canvas expected(width, height);
+        expected.CopyRect({left, 0, right, height}, picture, {0, 0, width, height});
+        Canvas stretched(width, height);
+        stretched.Draw(0, 0, picture);
+        stretched.StretchRows(left, right);
+        EXPECT_TRUE(stretched.Image() == expected.Image()) << left << " .. " << right;
+    }
 }
 
 TEST(CanvasCopy, DrawReplacesOneToOne) {
