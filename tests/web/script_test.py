@@ -4,9 +4,9 @@
 
 """The page's script (web/quersolt.js) in headless Chromium, the test playing
 the device's core (standin/quersolt-core.js): the canvas's size and blocks at
-whole and fractional pixel ratios, a press's picture pixel, the pointer held
-outside the picture during a drag, the device's keys and the ones it leaves to
-the browser, paste and copy, the checkbox. Every test fails on an error in the
+whole and fractional pixel ratios, the keyboard's focus ring, a press's picture
+pixel, the pointer held outside the picture during a drag, the device's keys
+and the ones it leaves to the browser, paste and copy, the checkbox. Every test fails on an error in the
 browser's console."""
 
 import pathlib
@@ -129,6 +129,50 @@ class ScriptTest(ScriptPage):
                 for kind, x, y, _ in presses:
                     self.assertLessEqual(abs(x - 402), 1, (scale, x))
                     self.assertLessEqual(abs(y - 347), 1, (scale, y))
+
+    def test_the_keyboards_focus_rings_the_device_and_presses_go_through(self):
+        # The ring lies over the canvas at every factor and takes no pointer;
+        # the canvas has no outline of its own, which the browser would paint
+        # again, with the page around it, at every frame of an animation.
+        ring = """
+            const canvas = document.getElementById("device");
+            const ring = document.getElementById("device-ring");
+            const box = canvas.getBoundingClientRect(), over = ring.getBoundingClientRect();
+            const style = getComputedStyle(ring);
+            return {canvas: [box.left, box.top, box.width, box.height],
+                    ring: [over.left, over.top, over.width, over.height],
+                    outline: [style.outlineStyle, style.outlineWidth, style.outlineColor,
+                              style.outlineOffset],
+                    canvasOutline: getComputedStyle(canvas).outlineStyle};"""
+        for scale, css_width in ((1, 474), (1.5, 316)):
+            with self.subTest(scale=scale):
+                driver = self.open(scale)
+                self.assertEqual(driver.execute_script(ring)["ring"], [0, 0, 0, 0],
+                                 "a ring before the device has the keyboard's focus")
+                driver.find_element(By.TAG_NAME, "body").send_keys(Keys.TAB)
+                support.wait_until(driver, lambda d: d.execute_script(
+                    "return document.activeElement.id === 'device'"), "Tab to the device")
+                shown = driver.execute_script(ring)
+                self.assertAlmostEqual(shown["canvas"][2], css_width, delta=0.5)
+                for got, want in zip(shown["ring"], shown["canvas"]):
+                    self.assertAlmostEqual(got, want, delta=0.01, msg=shown)
+                # Dotted and black, a device pixel wide, just inside the canvas's
+                # edge (the browser rounds a CSS pixel's width to device pixels).
+                style, width, colour, offset = shown["outline"]
+                self.assertEqual((style, colour), ("dotted", "rgb(0, 0, 0)"))
+                self.assertAlmostEqual(float(width.removesuffix("px")) * scale, 1, delta=0.01)
+                self.assertEqual(offset, "-" + width)
+                self.assertEqual(shown["canvasOutline"], "none")
+                before = driver.execute_script("return window.TakenInput.length")
+                css = css_width / 474
+                actions = ActionBuilder(driver, duration=0)
+                actions.pointer_action.move_to_location(int(237 * css), int(336 * css))
+                actions.pointer_action.pointer_down().pointer_up()
+                actions.perform()
+                presses = [t for t in self.taken(driver, before + 2)[before:] if t[0] == PRESS]
+                self.assertEqual(len(presses), 1)
+                self.assertLessEqual(abs(presses[0][1] - 237), 1, presses)
+                self.assertLessEqual(abs(presses[0][2] - 336), 1, presses)
 
     def test_a_tap_is_a_press_and_a_release(self):
         driver = self.open()
