@@ -6,8 +6,8 @@
 the device's core (standin/quersolt-core.js): the canvas's size and blocks at
 whole and fractional pixel ratios, the keyboard's focus ring, a press's picture
 pixel, the pointer held outside the picture during a drag, the device's keys
-and the ones it leaves to the browser, paste and copy, the checkbox. Every test fails on an error in the
-browser's console."""
+and the ones it leaves to the browser, paste and copy, the checkbox. Every test
+fails on an error in the browser's console."""
 
 import pathlib
 import shutil
